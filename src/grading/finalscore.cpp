@@ -1,0 +1,104 @@
+#include "grading/finalscore.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "grading/grading.h"
+#include "program.h"
+#include "shell/numbers.h"
+
+void FinalScore::build() {
+    design(9165, 6480, Border::fixed_single, QStringLiteral("Test Results"));
+    const QString sans = QStringLiteral("MS Sans Serif");
+    auto label = [&](const char* name, double l, double t, double w, double h, const char* text,
+                     double points) {
+        Control* c = add(ControlKind::label, QLatin1String(name), l, t, w, h, QLatin1String(text));
+        c->set_font(sans, points, true);
+        return c;
+    };
+    c_.Label4 = label("Label4", 480, 0, 7815, 375, "Label4", 13.5);
+    c_.total_score = add(ControlKind::box, QStringLiteral("total_score"), 120, 480, 9015, 495);
+    c_.total_score->set_colours(QColor(255, 0, 0));
+    c_.total_score->set_accessible_name(QStringLiteral("Score bar"));
+    c_.right_score =
+        add(ControlKind::box, QStringLiteral("right_score"), -120, 0, 7095, 495, {}, c_.total_score);
+    c_.right_score->set_colours(QColor(0, 0, 192));
+    c_.right_score->set_accessible_name(QStringLiteral("Share right"));
+    for (auto [name, top, text] : {std::tuple{"Label1", 1080, "Total Right:"},
+                                   std::tuple{"Label2", 1560, "Total Questions:"},
+                                   std::tuple{"Label3", 2040, "Your Score:"}}) {
+        Control* caption = label(name, 360, top, 2500, 300, text, 12);
+        caption->as<QLabel>()->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    c_.rig = label("rig", 3000, 1080, 975, 375, "100", 13.5);
+    c_.tot = label("tot", 3000, 1560, 975, 375, "100", 13.5);
+    c_.per = label("per", 3000, 2040, 975, 375, "100", 13.5);
+    const char* filters[] = {"Wrong Questions", "All Questions", "Right Questions"};
+    for (int i = 0; i < 3; ++i) {
+        c_.whichq[std::size_t(i)] =
+            add(ControlKind::option_button, QStringLiteral("whichq(%1)").arg(i), 360 + i * 3300 + (i == 2 ? -60 : 0),
+                2760, 1815, 255, QLatin1String(filters[i]));
+        c_.whichq[std::size_t(i)]->on_click = [this] { calc_list(); };
+    }
+    c_.whichq[1]->set_value(1);
+    c_.List1 = add(ControlKind::list_box, QStringLiteral("List1"), 120, 3120, 9015, 2790);
+    c_.List1->set_accessible_name(QStringLiteral("Questions of the test"));
+    add(ControlKind::label, QStringLiteral("Label5"), 240, 6000, 3135, 375,
+        QStringLiteral("Double Click to view the question."));
+    Control* view = add(ControlKind::button, QStringLiteral("cmdviewquest"), 5400, 6000, 2055, 375,
+                        QStringLiteral("Show the Question"));
+    Control* quit = add(ControlKind::button, QStringLiteral("Command1"), 7680, 6000, 1335, 375,
+                        QStringLiteral("Quit to MENU"));
+
+    view->on_click = [this] { review_selected(); };
+    c_.List1->on_double_click = [this] { review_selected(); };
+    quit->on_click = [this] {
+        program.welcome.show();
+        hide();
+    };
+}
+
+void FinalScore::on_load() {
+    program.quest.unload();
+    program.center_form(*this);
+    const TestRun& run = program.run;
+    const int percent = results_percent(run.right_count, run.questions_per_quiz);
+    c_.rig->set_text(number_text(run.right_count));
+    c_.tot->set_text(number_text(run.questions_per_quiz));
+    c_.per->set_text(number_text(percent) + QLatin1Char('%'));
+    c_.right_score->set_width(double(float(c_.total_score->width().value_or(0)) * float(percent) / 100.0f));
+    c_.Label4->set_text(percent == 100 ? QStringLiteral("Congratulations, try a different test")
+                                       : QStringLiteral("Take this test until you get 100%"));
+    calc_list();
+}
+
+void FinalScore::on_unload() { program.quest.unload(); }
+
+void FinalScore::calc_list() {
+    Controls& c = ui();
+    ResultsFilter filter = ResultsFilter::all;
+    if (c.whichq[0]->value() == 1) {
+        filter = ResultsFilter::wrong;
+    } else if (c.whichq[2]->value() == 1) {
+        filter = ResultsFilter::right;
+    }
+    auto* list = c.List1->as<QListWidget>();
+    list->clear();
+    list->addItems(results_entries(program.bank, program.run, filter));
+}
+
+void FinalScore::review_selected() {
+    const QString entry = ui().List1->text();
+    if (entry.isEmpty()) {
+        program.platform.message_box(QStringLiteral("You must select a question"),
+                                     QStringLiteral("veltrixtest"));
+        return;
+    }
+    TestRun& run = program.run;
+    const int position = std::clamp(entry_position(entry), 1, int(run.questions_per_quiz));
+    run.current_index = std::int16_t(run.index_at(position));
+    run.current_question = program.bank[run.current_index];
+    // The verdict follows the reviewed question's own result, not the last grading.
+    show_answer(program, run.current_question.result == result_code::right ? answer_code::right
+                                                                            : answer_code::wrong);
+}

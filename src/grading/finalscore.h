@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "grading/rules.h"
+#include "shell/form.h"
+
+// The results screen: totals, the percentage bar, a verdict and the list of the test's
+// questions, any of which can be reviewed in the answer window.
+class FinalScore : public Form {
+public:
+    explicit FinalScore(Program& program) : Form(program, QStringLiteral("finalscore")) {}
+
+    // Refills the list from the selected filter.
+    void calc_list();
+
+private:
+    void build() override;
+    void on_load() override;
+    void on_unload() override;
+    void review_selected();
+
+    struct Controls {
+        Control* Label4;
+        Control* total_score;
+        Control* right_score;
+        Control* rig;
+        Control* tot;
+        Control* per;
+        std::array<Control*, 3> whichq;
+        Control* List1;
+    } c_{};
+    Controls& ui() {
+        load();
+        return c_;
+    }
+};

@@ -1,0 +1,120 @@
+#include "grading/rules.h"
+
+#include <cmath>
+
+#include "shell/numbers.h"
+
+namespace {
+QString answer_key(const QString& text) { return strip_spaces(text.toUpper()); }
+const char letters[] = " ABCDEF";
+}  // namespace
+
+bool typed_answer_right(const QString& typed, const QuestionRecord& question) {
+    const QString key = answer_key(typed);
+    for (int i = 1; i <= 6; ++i) {
+        const QString accepted = answer_key(question.answer_text[std::size_t(i)]);
+        if (!accepted.isEmpty() && accepted == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool choices_right(const ChoiceBoxes& boxes, const QuestionRecord& question) {
+    for (std::size_t i = 1; i <= 6; ++i) {
+        if (boxes.visible[i] && (boxes.ticked[i] == 1 ? 1 : 0) != question.is_correct[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Tally tally_test(const QuestionBank& bank, const TestRun& run) {
+    Tally tally;
+    for (int p = 1; p <= run.questions_per_quiz; ++p) {
+        const std::int16_t result = bank[run.index_at(p)].result;
+        tally.right += result == result_code::right;
+        tally.wrong += result == result_code::wrong;
+    }
+    return tally;
+}
+
+QString score_caption(const Tally& tally) {
+    return number_text(tally.right) + QLatin1Char('/') + number_text(tally.graded());
+}
+
+QString percent_caption(const Tally& tally) {
+    const double percent = std::floor(double(tally.right) / double(tally.graded()) * 100.0);
+    return number_text(percent) + QLatin1Char('%');
+}
+
+float wrong_bar_height(double frame_height, const Tally& tally) {
+    return float(frame_height * (1.0 - double(tally.right) / double(tally.graded())));
+}
+
+QString answer_window_text(const QuestionRecord& q, std::int16_t status) {
+    QString text = status == answer_code::right ? QStringLiteral("Great Job.\r\nThe answer(s): ")
+                                                : QStringLiteral("Incorrect.\r\nThe correct answer(s): ");
+    if (!is_fill_in(q)) {
+        for (std::size_t i = 1; i <= 6; ++i) {
+            if (q.is_correct[i] == 1) {
+                text += QStringLiteral(" ") + QLatin1Char(letters[i]);
+            }
+        }
+        text += crlf + crlf + q.question_text;
+        for (std::size_t i = 1; i <= 6; ++i) {
+            if (!is_blank(q.answer_text[i])) {
+                text += crlf + QLatin1Char(letters[i]) + QStringLiteral(".)  ") + q.answer_text[i];
+            }
+        }
+    } else {
+        text += q.answer_text[1] + crlf + crlf + q.question_text;
+    }
+    return text + crlf + crlf + q.explanation + crlf + crlf + q.reference;
+}
+
+QString corrections_link(const QString& author_email, std::int16_t question_id,
+                         const QString& test_title, const QString& product_id) {
+    const QString eight = QStringLiteral("%20%20%20%20%20%20%20%20");
+    QString link = QStringLiteral("mailto:") + author_email + QStringLiteral("?subject=") +
+                   QStringLiteral("Question%20ID%20(QID)=%20") + number_text(question_id).trimmed() +
+                   eight + QStringLiteral("Test%20Name=") + test_title + eight +
+                   QStringLiteral("Product%20ID=") + product_id + QStringLiteral("%20%20%20%20");
+    return link.replace(QLatin1Char(' '), QLatin1String("%20"));
+}
+
+double minutes_left(std::int16_t limit_minutes, qint64 elapsed_seconds) {
+    return double(limit_minutes) - std::floor(double(elapsed_seconds) * 10.0 / 60.0) / 10.0;
+}
+
+bool time_expired(std::int16_t limit_minutes, qint64 elapsed_seconds) {
+    // In 64 bits, so that every limit the options screen allows works.
+    return qint64(limit_minutes) * 60 - elapsed_seconds < 0;
+}
+
+QString timed_caption(const QString& design_caption, double minutes_left) {
+    return design_caption + QStringLiteral("       Time Left:") + number_text(minutes_left) +
+           QStringLiteral(" min.");
+}
+
+int results_percent(int right_count, int questions) {
+    return int(std::floor(double(right_count) / double(questions) * 100.0));
+}
+
+QStringList results_entries(const QuestionBank& bank, const TestRun& run, ResultsFilter filter) {
+    QStringList entries;
+    for (int p = 1; p <= run.questions_per_quiz; ++p) {
+        const QuestionRecord& q = bank[run.index_at(p)];
+        const bool listed = filter == ResultsFilter::all ||
+                            (filter == ResultsFilter::wrong && q.result == result_code::wrong) ||
+                            (filter == ResultsFilter::right && q.result == result_code::right);
+        if (listed) {
+            entries << number_text(p) + QStringLiteral(".)   ") + q.question_text;
+        }
+    }
+    return entries;
+}
+
+int entry_position(const QString& entry) {
+    return int(text_value(entry.left(entry.indexOf(QLatin1Char('.')))));
+}

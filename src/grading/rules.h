@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+#include "bank/question_bank.h"
+#include "shell/test_state.h"
+
+// A typed answer is right when, upper-cased and stripped of spaces at both ends, it equals
+// one of the question's non-empty answer texts treated the same way.
+bool typed_answer_right(const QString& typed, const QuestionRecord& question);
+
+// The ticks left on the visible boxes of a choice question: right when exactly the boxes
+// flagged correct are ticked. Hidden boxes are not compared.
+struct ChoiceBoxes {
+    std::array<bool, 7> visible{};
+    std::array<std::int16_t, 7> ticked{};
+};
+bool choices_right(const ChoiceBoxes& boxes, const QuestionRecord& question);
+
+// The count of right and wrong answers among the questions of the running test.
+struct Tally {
+    int right = 0;
+    int wrong = 0;
+    int graded() const { return right + wrong; }
+};
+Tally tally_test(const QuestionBank& bank, const TestRun& run);
+
+QString score_caption(const Tally& tally);    // " 9/ 18"
+QString percent_caption(const Tally& tally);  // " 50%", truncated
+// The red part of the score bar, in twips, for a navy frame of the given height.
+float wrong_bar_height(double frame_height, const Tally& tally);
+
+// The answer window's text for a question after a right (status 1) or wrong answer.
+QString answer_window_text(const QuestionRecord& question, std::int16_t status);
+
+// The mailto link for reporting an error in a question, every space written as %20.
+QString corrections_link(const QString& author_email, std::int16_t question_id,
+                         const QString& test_title, const QString& product_id);
+
+// Minutes left of a timed test, to a tenth, falling in 6-second steps.
+double minutes_left(std::int16_t limit_minutes, qint64 elapsed_seconds);
+// Strictly more seconds have passed than the limit allows.
+bool time_expired(std::int16_t limit_minutes, qint64 elapsed_seconds);
+QString timed_caption(const QString& design_caption, double minutes_left);
+
+// The results screen's percentage: truncated share of the test's questions answered right.
+int results_percent(int right_count, int questions);
+
+enum class ResultsFilter { wrong, all, right };
+// The entries of the results list: " 12.)   " and the question text, in test order.
+QStringList results_entries(const QuestionBank& bank, const TestRun& run, ResultsFilter filter);
+// The test position an entry stands for.
+int entry_position(const QString& entry);

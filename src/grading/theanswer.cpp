@@ -1,0 +1,46 @@
+#include "grading/theanswer.h"
+
+#include "grading/rules.h"
+#include "program.h"
+
+void TheAnswer::build() {
+    design(9450, 5880, Border::sizable, QStringLiteral("The Answer"));
+    const QString courier = QStringLiteral("Courier New");
+    Text1_ = add(ControlKind::multi_line_text, QStringLiteral("Text1"), 120, 0, 9255, 5175,
+                 QStringLiteral("Text1"));
+    Text1_->set_font(courier, 9, false);
+    Text1_->set_scroll_bar(true);
+    Text1_->set_read_only(true);
+    Text1_->set_accessible_name(QStringLiteral("The answer"));
+    Control* mail = add(ControlKind::button, QStringLiteral("Command1"), 120, 5280, 3615, 375,
+                        QStringLiteral("E-mail corrections to author"));
+    mail->set_font(courier, 8.25, false);
+    Closeb_ = add(ControlKind::button, QStringLiteral("Closeb"), 7320, 5280, 2055, 495,
+                  QStringLiteral("Close"));
+    Closeb_->set_font(QStringLiteral("MS Sans Serif"), 8.25, true);
+
+    // The text is read and scrolled, never edited: Enter or Space closes the window.
+    Text1_->on_focus = [this] { Closeb_->focus(); };
+    Closeb_->on_click = [this] { hide(); };
+    mail->on_click = [this] {
+        const ProductInfo& info = program.info;
+        program.platform.open_url(corrections_link(info.author_email,
+                                                   program.run.current_question.question_id,
+                                                   info.test_title, info.product_id));
+    };
+}
+
+void TheAnswer::on_load() {
+    layout_ = record_layout(*this);
+    program.center_form(*this);
+}
+
+void TheAnswer::set_text(const QString& text) {
+    load();
+    Text1_->set_text(text);
+}
+
+QString TheAnswer::text() {
+    load();
+    return Text1_->text();
+}

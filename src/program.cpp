@@ -1,0 +1,82 @@
+#include "program.h"
+
+#include <QTimer>
+#include <exception>
+
+Program::Program(Platform& platform) : platform(platform) {}
+
+Program::~Program() {
+    // The program's windows go with it; their unload steps have nothing left to do.
+    ended_ = true;
+}
+
+std::array<Form*, 8> Program::forms() {
+    return {&about1, &diagram, &exhibit, &finalscore, &pick_a_quiz, &quest, &theanswer, &welcome};
+}
+
+void Program::start() {
+    center_form(welcome);
+    welcome.load();
+}
+
+void Program::center_form(Form& form, double left_offset, double top_offset) {
+    const float width = float(form.width());
+    const QSizeF screen = platform.screen_size();
+    form.set_left(double((float(screen.width()) - width) / 2.0f - float(left_offset)));
+    const float height = float(form.height());
+    form.set_top(double((float(screen.height()) - height) / 2.0f - float(top_offset)));
+}
+
+void Program::shutdown_windows() {
+    for (Form* form : forms()) {
+        try {
+            if (form->is_loaded()) {
+                form->unload();
+            }
+        } catch (const std::exception&) {
+            // Leaving the program: one window that fails to close must not keep the others.
+        }
+    }
+}
+
+void Program::run_modal(Form& form) {
+    ++modal_depth_;
+    platform.run_modal(form);
+    --modal_depth_;
+    schedule_liveness_check();
+}
+
+void Program::schedule_liveness_check() {
+    if (check_pending_ || ended_) {
+        return;
+    }
+    check_pending_ = true;
+    QTimer::singleShot(0, &events_, [this] {
+        check_pending_ = false;
+        check_liveness();
+    });
+}
+
+void Program::check_liveness() {
+    if (ended_ || modal_open()) {
+        return;
+    }
+    bool any_loaded = false;
+    for (Form* form : forms()) {
+        if (form->is_loaded()) {
+            any_loaded = true;
+            if (form->window()->isVisible()) {
+                return;
+            }
+        }
+    }
+    if (any_loaded) {
+        shutdown_windows();
+    }
+    end();
+}
+
+void Program::end() {
+    ended_ = true;
+    platform.end_program();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "bank/question_bank.h"
+#include "grading/finalscore.h"
+#include "grading/theanswer.h"
+#include "question/quest.h"
+#include "setup/diagram.h"
+#include "setup/exhibit.h"
+#include "setup/pick_a_quiz.h"
+#include "shell/about.h"
+#include "shell/platform.h"
+#include "shell/random.h"
+#include "shell/test_state.h"
+#include "shell/welcome.h"
+
+// The whole program: the bank, the shared values, the one random generator, the platform and
+// one instance of every window. Windows reach each other and the shared values through it.
+class Program {
+public:
+    explicit Program(Platform& platform);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Brings up the welcome screen; from then on everything happens in window events.
+    void start();
+
+    // Places a window in the middle of the screen; positive offsets move it left and up.
+    void center_form(Form& form, double left_offset = 0, double top_offset = 0);
+
+    // Unloads every window, ignoring whatever goes wrong on the way.
+    void shutdown_windows();
+
+    // The program ends when no window is loaded, and also when none is visible and no modal
+    // window is open: nothing would be left for the user to work with. Checked once the
+    // current event has been handled, so a handler may hide one window and show another.
+    void schedule_liveness_check();
+    bool modal_open() const { return modal_depth_ > 0; }
+    // Ends the program at once.
+    void end();
+    void run_modal(Form& form);
+
+    Platform& platform;
+    QuestionBank bank;
+    ProductInfo info;
+    TestOptions options;
+    TestRun run;
+    RandomGenerator random;
+
+    Welcome welcome{*this};
+    PickAQuiz pick_a_quiz{*this};
+    Quest quest{*this};
+    TheAnswer theanswer{*this};
+    Exhibit exhibit{*this};
+    Diagram diagram{*this};
+    FinalScore finalscore{*this};
+    About about1{*this};
+
+    // Every window, in the order the shutdown unloads them.
+    std::array<Form*, 8> forms();
+
+private:
+    void check_liveness();
+
+    QObject events_;  // context of the queued checks: they die with the program
+    int modal_depth_ = 0;
+    bool check_pending_ = false;
+    bool ended_ = false;
+};

@@ -1,0 +1,293 @@
+#include "question/quest.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTextStream>
+#include <QTimer>
+
+#include "grading/grading.h"
+#include "program.h"
+#include "question/quest_rules.h"
+#include "shell/artwork.h"
+#include "shell/numbers.h"
+
+QString Quest::design_caption() {
+    return QStringLiteral("Veltrix Tests - www.veltrixtests.example");
+}
+
+void Quest::build() {
+    design(9435, 6495, Border::sizable, design_caption());
+    const QString arial = QStringLiteral("Arial");
+    auto add_with_font = [&](ControlKind kind, const QString& name, double l, double t, double w,
+                             double h, const QString& text, double points) {
+        Control* c = add(kind, name, l, t, w, h, text);
+        c->set_font(arial, points, true);
+        return c;
+    };
+    auto letter = [](int i) { return QChar(u'A' + i - 1); };
+
+    Control* image = add(ControlKind::picture, QStringLiteral("Image1"), 0, 0, 615, 6495);
+    image->set_picture(side_picture());
+    image->set_accessible_name(QStringLiteral("Side picture"));
+    c_.Q1 = add_with_font(ControlKind::multi_line_text, QStringLiteral("Q1"), 720, 120, 7815, 1335,
+                          {}, 12);
+    c_.Q1->set_read_only(true);
+    c_.Q1->set_scroll_bar(true);
+    c_.Q1->set_accessible_name(QStringLiteral("Question text"));
+    for (int i = 1; i <= 6; ++i) {
+        c_.Qchoice[std::size_t(i)] =
+            add_with_font(ControlKind::check_box, QStringLiteral("Qchoice(%1)").arg(i), 960,
+                          1560 + (i - 1) * 600, 615, 300, QString(letter(i)) + u'.', 9.75);
+    }
+    for (int i = 1; i <= 6; ++i) {
+        Control* box = add_with_font(ControlKind::multi_line_text, QStringLiteral("abox(%1)").arg(i),
+                                     1680, 1560 + (i - 1) * 600, 6900, 495, {}, 9.75);
+        box->set_border(false);
+        box->set_scroll_bar(true);
+        box->set_read_only(i != 1);
+        box->set_accessible_name(QStringLiteral("Answer %1").arg(letter(i)));
+        // Enter in any answer box acts as NEXT and never reaches the box.
+        box->on_key = [this](int key) {
+            if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+                return false;
+            }
+            next_clicked();
+            return true;
+        };
+        c_.abox[std::size_t(i)] = box;
+    }
+    c_.typestuff = add_with_font(ControlKind::label, QStringLiteral("typestuff"), 2760, 2160, 4575,
+                                 375, QStringLiteral("Please Type Answer in Box Above"), 12);
+    c_.typestuff->set_colours(window()->palette().color(QPalette::Button));
+    c_.typestuff->set_visible(false);
+    c_.Directions = add_with_font(ControlKind::label, QStringLiteral("Directions"), 1920, 5640,
+                                  4575, 375, {}, 9.75);
+    c_.cluebutton = add_with_font(ControlKind::button, QStringLiteral("cluebutton"), 720, 5160, 615,
+                                  375, QStringLiteral("CLUE"), 8.25);
+    c_.quitquiz = add_with_font(ControlKind::button, QStringLiteral("quitquiz"), 720, 5640, 855, 495,
+                                QStringLiteral("Quit Test"), 8.25);
+    for (int i = 1; i <= 3; ++i) {
+        c_.diagrambutton[std::size_t(i)] = add_with_font(
+            ControlKind::button, QStringLiteral("diagrambutton(%1)").arg(i), 1440 + (i - 1) * 1200,
+            5160, 1095, 315, QStringLiteral("Diagram #%1").arg(i), 8.25);
+        c_.diagrambutton[std::size_t(i)]->on_click = [this, i] { show_diagram(i); };
+    }
+    for (int i = 1; i <= 3; ++i) {
+        c_.exhibitbutton[std::size_t(i)] = add_with_font(
+            ControlKind::button, QStringLiteral("exhibitbutton(%1)").arg(i), 5040 + (i - 1) * 1200,
+            5160, 1095, 315, QStringLiteral("Exhibit #%1").arg(i), 8.25);
+        c_.exhibitbutton[std::size_t(i)]->on_click = [this, i] { show_exhibit(i); };
+    }
+    c_.backbutton = add_with_font(ControlKind::button, QStringLiteral("backbutton"), 6960, 5640, 975,
+                                  375, QStringLiteral("<- BACK"), 8.25);
+    c_.NextButton = add_with_font(ControlKind::button, QStringLiteral("NextButton"), 8040, 5640,
+                                  1335, 375, QStringLiteral("&NEXT ->"), 8.25);
+    add_with_font(ControlKind::label, QStringLiteral("Label3"), 8640, 120, 735, 255,
+                  QStringLiteral("Question#"), 8.25);
+    c_.question_number = add_with_font(ControlKind::label, QStringLiteral("question_number"), 8640,
+                                       480, 615, 375, {}, 13.5);
+    c_.Gauge1 = add(ControlKind::box, QStringLiteral("Gauge1"), 8760, 1080, 495, 1815);
+    c_.Gauge1->set_colours(QColor(0, 0, 128));
+    c_.Gauge1->set_accessible_name(QStringLiteral("Score bar"));
+    c_.the_gauge = add(ControlKind::box, QStringLiteral("the_gauge"), 8760, 1080, 495, 15);
+    c_.the_gauge->set_colours(QColor(255, 0, 0), QColor(255, 0, 0));
+    c_.the_gauge->set_accessible_name(QStringLiteral("Share wrong"));
+    add_line(QStringLiteral("Line3"), 8640, 1080, 8640, 5280);
+    add_line(QStringLiteral("Line2"), 8760, 3360, 9360, 3360);
+    add_line(QStringLiteral("Line1"), 8760, 4200, 9360, 4200);
+    c_.Percent_Right = add_with_font(ControlKind::label, QStringLiteral("Percent_Right"), 8880, 3000,
+                                     495, 255, {}, 8.25);
+    c_.Label2 = add_with_font(ControlKind::label, QStringLiteral("Label2"), 8760, 3480, 735, 255,
+                              QStringLiteral("Score:"), 8.25);
+    c_.score = add_with_font(ControlKind::label, QStringLiteral("score"), 8760, 3840, 615, 255, {},
+                             8.25);
+    add_with_font(ControlKind::label, QStringLiteral("Label4"), 8760, 4440, 1095, 255,
+                  QStringLiteral("QID:"), 8.25);
+    c_.qid = add_with_font(ControlKind::label, QStringLiteral("qid"), 9120, 4680, 375, 255, {}, 8.25);
+    c_.Timer1 = add(ControlKind::timer, QStringLiteral("Timer1"), 0, 0, 0, 0);
+    c_.Timer1->timer()->setInterval(2000);
+    c_.Timer1->on_change = [this] { timer_tick(); };
+
+    // Before the first grading the score panel is empty.
+    c_.the_gauge->set_height(0);
+    c_.the_gauge->set_visible(false);
+
+    c_.Q1->on_focus = [this] {
+        auto* q1 = c_.Q1->as<QPlainTextEdit>();
+        QTextCursor cursor = q1->textCursor();
+        cursor.clearSelection();
+        q1->setTextCursor(cursor);
+        focus_next();
+    };
+    c_.NextButton->on_click = [this] { next_clicked(); };
+    c_.backbutton->on_click = [this] { back_clicked(); };
+    c_.quitquiz->on_click = [this] { quit_clicked(); };
+    c_.cluebutton->on_click = [this] {
+        program.platform.message_box(program.run.current_question.clue, QStringLiteral("Clue"));
+    };
+}
+
+void Quest::on_load() {
+    layout_ = record_layout(*this);
+    expiring_ = false;
+    c_.Timer1->timer()->start();
+}
+
+void Quest::on_resize() { scale_layout(*this, layout_); }
+
+void Quest::on_unload() {
+    c_.Timer1->timer()->stop();
+    program.pick_a_quiz.unload();
+}
+
+void Quest::show_quest() {
+    TestRun& run = program.run;
+    const TestOptions& options = program.options;
+    Controls& c = ui();
+
+    program.random.reseed_from_clock(program.platform.now());
+    focus_next();
+    run.position = std::int16_t(run.position + 1);
+    for (Control* panel : {c.the_gauge, c.Gauge1, c.Percent_Right, c.score, c.Label2}) {
+        panel->set_visible(options.live_score_on != 0);
+    }
+    c.backbutton->set_visible(options.back_button_on != 0);
+    if (run.position > run.questions_per_quiz) {
+        end_the_test(program);
+        return;
+    }
+    run.current_index = std::int16_t(run.index_at(run.position));
+    QuestionRecord& record = program.bank[run.current_index];
+    c.qid->set_text(number_text(record.question_id));
+    c.question_number->set_text(number_text(run.position));
+    const std::array<int, 7> order =
+        answer_order(record, options.random_answers_on == 1, program.random);
+    run.current_question = record;
+    arrange_answers(record, run.current_question, order);
+    const QuestionRecord& q = run.current_question;
+
+    c.Q1->set_text(q.question_text);
+    c.cluebutton->set_visible(!is_blank(q.clue));
+    c.abox[1]->set_border(false);
+    c.typestuff->set_visible(false);
+    if (!is_fill_in(q)) {
+        c.Directions->set_text(QStringLiteral(" Please Select the correct answer(s)"));
+        focus_next();
+        for (std::size_t i = 1; i <= 6; ++i) {
+            c.Qchoice[i]->set_value(record.choice_state[i] == 1 ? 1 : 0);
+            c.abox[i]->set_text(q.answer_text[i]);
+            const bool shown = !is_blank(q.answer_text[i]);
+            c.abox[i]->set_visible(shown);
+            c.Qchoice[i]->set_visible(shown);
+        }
+    } else {
+        for (std::size_t i = 1; i <= 6; ++i) {
+            c.abox[i]->set_visible(false);
+            c.Qchoice[i]->set_visible(false);
+        }
+        c.abox[1]->set_border(true);
+        c.typestuff->set_visible(true);
+        c.abox[1]->set_visible(true);
+        c.abox[1]->set_text(record.typed_answer);
+        c.Directions->set_text(QStringLiteral(" Please Type in the Correct Answer"));
+    }
+    for (std::size_t i = 1; i <= 3; ++i) {
+        c.diagrambutton[i]->set_visible(!is_blank(q.diagram_file[i]));
+        c.exhibitbutton[i]->set_visible(!is_blank(q.exhibit_file[i]));
+    }
+    if (is_fill_in(q)) {
+        focus_typing();
+    } else {
+        focus_next();
+    }
+}
+
+ChoiceBoxes Quest::choice_boxes() {
+    ChoiceBoxes boxes;
+    for (std::size_t i = 1; i <= 6; ++i) {
+        boxes.visible[i] = ui().Qchoice[i]->visible();
+        boxes.ticked[i] = std::int16_t(ui().Qchoice[i]->value());
+    }
+    return boxes;
+}
+
+QString Quest::typed_text() { return ui().abox[1]->text(); }
+
+void Quest::focus_typing() { ui().abox[1]->focus(); }
+
+void Quest::focus_next() { ui().NextButton->focus(); }
+
+double Quest::gauge_frame_height() { return ui().Gauge1->height().value_or(0); }
+
+void Quest::show_score(const QString& score, const QString& percent, float wrong_height) {
+    Controls& c = ui();
+    c.score->set_text(score);
+    c.Percent_Right->set_text(percent);
+    c.the_gauge->set_height(wrong_height);
+    c.the_gauge->set_visible(true);
+    // A sliver under 20 twips would only look like a drawing fault.
+    if (c.the_gauge->height().value_or(0) < 20) {
+        c.the_gauge->set_visible(false);
+    }
+}
+
+void Quest::close_side_windows() {
+    program.diagram.unload();
+    program.exhibit.unload();
+}
+
+void Quest::next_clicked() {
+    close_side_windows();
+    focus_next();
+    check_answer(program);
+    show_quest();
+}
+
+void Quest::back_clicked() {
+    program.run.position = std::int16_t(std::max(program.run.position - 2, 0));
+    close_side_windows();
+    focus_next();
+    show_quest();
+}
+
+void Quest::quit_clicked() {
+    program.run.position = std::int16_t(program.run.questions_per_quiz + 1);
+    end_the_test(program);
+}
+
+void Quest::show_diagram(int slot) {
+    const QString file = program.run.current_question.diagram_file[std::size_t(slot)];
+    if (QFileInfo(file).isFile()) {
+        program.diagram.show_picture(file);
+    }
+}
+
+void Quest::show_exhibit(int slot) {
+    const QString file = program.run.current_question.exhibit_file[std::size_t(slot)];
+    if (QFileInfo(file).isFile()) {
+        program.exhibit.show_file(file);
+    }
+}
+
+void Quest::timer_tick() {
+    const TestOptions& options = program.options;
+    if (options.timed_on != 1) {
+        return;
+    }
+    const qint64 elapsed = program.run.start_time.secsTo(program.platform.now());
+    if (!time_expired(options.time_limit_minutes, elapsed)) {
+        set_caption(timed_caption(design_caption(),
+                                  minutes_left(options.time_limit_minutes, elapsed)));
+        return;
+    }
+    // Expiry runs once, and never under the answer window: the first tick after it closes.
+    if (expiring_ || program.modal_open()) {
+        return;
+    }
+    expiring_ = true;
+    program.platform.message_box(QStringLiteral("Time has expired"), QStringLiteral("veltrixtest"));
+    if (is_loaded()) {
+        open_results(program);
+    }
+}

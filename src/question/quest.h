@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+
+#include "grading/rules.h"
+#include "question/layout.h"
+#include "shell/form.h"
+
+// The question screen: one question of the running test at a time, its choices or a box to
+// type in, the clue, exhibit and diagram buttons, and the live score panel.
+class Quest : public Form {
+public:
+    explicit Quest(Program& program) : Form(program, QStringLiteral("quest")) {}
+
+    // Moves the test on by one position and shows that question, or ends the test past the
+    // last one.
+    void show_quest();
+
+    // What grading and scoring read from and write to the screen.
+    ChoiceBoxes choice_boxes();
+    QString typed_text();
+    void focus_typing();
+    void focus_next();
+    double gauge_frame_height();
+    void show_score(const QString& score, const QString& percent, float wrong_height);
+
+    static QString design_caption();
+
+    // Timer1's tick: the minutes left of a timed test in the caption, and its end on time.
+    void timer_tick();
+
+private:
+    void build() override;
+    void on_load() override;
+    void on_unload() override;
+    void on_resize() override;
+
+    void next_clicked();
+    void back_clicked();
+    void quit_clicked();
+    void show_diagram(int slot);
+    void show_exhibit(int slot);
+    void close_side_windows();
+
+    struct Controls {
+        Control* Q1;
+        std::array<Control*, 7> Qchoice;  // 1..6
+        std::array<Control*, 7> abox;     // 1..6
+        Control* typestuff;
+        Control* Directions;
+        Control* cluebutton;
+        Control* quitquiz;
+        std::array<Control*, 4> diagrambutton;  // 1..3
+        std::array<Control*, 4> exhibitbutton;  // 1..3
+        Control* backbutton;
+        Control* NextButton;
+        Control* question_number;
+        Control* Gauge1;
+        Control* the_gauge;
+        Control* Percent_Right;
+        Control* Label2;
+        Control* score;
+        Control* qid;
+        Control* Timer1;
+    } c_{};
+    Controls& ui() {
+        load();
+        return c_;
+    }
+    LayoutTable layout_;
+    bool expiring_ = false;
+};

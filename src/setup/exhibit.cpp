@@ -1,0 +1,40 @@
+#include "setup/exhibit.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include "program.h"
+#include "shell/numbers.h"
+
+QString unreadable_file_message(const QString& file) {
+    return QStringLiteral("The file \"%1\" cannot be opened.").arg(file);
+}
+
+void Exhibit::build() {
+    design(10305, 5550, Border::sizable, QStringLiteral("Exhibit"));
+    Text1_ = add(ControlKind::multi_line_text, QStringLiteral("Text1"), 120, 120, 10095, 4695);
+    Text1_->set_scroll_bar(true);
+    Text1_->set_read_only(true);
+    Text1_->set_accessible_name(QStringLiteral("Exhibit text"));
+    Command1_ = add(ControlKind::button, QStringLiteral("Command1"), 4080, 5040, 1935, 375,
+                    QStringLiteral("close"));
+    // The exhibit can be read and scrolled but never holds the caret.
+    Text1_->on_focus = [this] { Command1_->focus(); };
+    Command1_->on_click = [this] { hide(); };
+}
+
+void Exhibit::show_file(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        program.platform.message_box(unreadable_file_message(file), QStringLiteral("veltrixtest"));
+        return;
+    }
+    show();
+    program.center_form(*this);
+    QString text;
+    QTextStream lines(&in);
+    while (!lines.atEnd()) {
+        text += lines.readLine() + crlf;
+    }
+    Text1_->set_text(text);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "question/layout.h"
+#include "shell/form.h"
+
+// A resizable side window showing the text of an exhibit file.
+class Exhibit : public Form {
+public:
+    explicit Exhibit(Program& program) : Form(program, QStringLiteral("Exhibit")) {}
+
+    // Shows the window, centred, with the file's lines, each followed by CR LF. A file that
+    // cannot be read is reported and changes nothing.
+    void show_file(const QString& file);
+
+private:
+    void build() override;
+    void on_load() override { layout_ = record_layout(*this); }
+    void on_resize() override { scale_layout(*this, layout_); }
+
+    Control* Text1_ = nullptr;
+    Control* Command1_ = nullptr;
+    LayoutTable layout_;
+};
+
+// The message shown for a side-window file that exists but cannot be opened.
+QString unreadable_file_message(const QString& file);

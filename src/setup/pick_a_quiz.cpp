@@ -1,0 +1,190 @@
+#include "setup/pick_a_quiz.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "program.h"
+#include "shell/numbers.h"
+
+void PickAQuiz::build() {
+    design(8100, 4020, Border::fixed_single, QStringLiteral("Start the QUIZ"));
+    auto frame = [this](const char* name, double l, double t, double w, double h, const char* text) {
+        return add(ControlKind::frame, QLatin1String(name), l, t, w, h, QLatin1String(text));
+    };
+    auto check = [this](Control* in, const char* name, double l, double t, double w, double h,
+                        const char* text) {
+        return add(ControlKind::check_box, QLatin1String(name), l, t, w, h, QLatin1String(text), in);
+    };
+
+    Control* frame1 = frame("Frame1", 120, 120, 2295, 2655, "Which Quiz");
+    for (int q = 1; q <= 4; ++q) {
+        Control* option = add(ControlKind::option_button, QStringLiteral("which_quiz(%1)").arg(q),
+                              120, 360 + (q - 1) * 600, q == 4 ? 1455 : 1335, 375,
+                              QStringLiteral("Quiz #%1").arg(q), frame1);
+        option->set_font(QStringLiteral("MS Sans Serif"), 12, true);
+        c_.which_quiz[std::size_t(q)] = option;
+    }
+    Control* frame2 = frame("Frame2", 2520, 120, 2055, 1335, "Show correct answers");
+    add(ControlKind::label, QStringLiteral("Label1"), 120, 240, 1575, 375,
+        QStringLiteral("when I answer:"), frame2);
+    c_.answer_when_wrong = check(frame2, "answer_when_wrong", 120, 480, 1095, 375, "Wrong");
+    c_.answer_when_right = check(frame2, "answer_when_right", 120, 840, 1335, 375, "Right");
+    Control* frame3 = frame("Frame3", 2520, 1560, 2055, 1095, "Randomize");
+    c_.random_questions = check(frame3, "random_questions", 120, 240, 1095, 375, "Questions");
+    c_.random_answers = check(frame3, "random_answers", 120, 600, 1095, 375, "Answers");
+    Control* timed = frame("timed", 2520, 2760, 2055, 1095, "Timer Options");
+    c_.timeron = check(timed, "timeron", 120, 240, 1335, 255, "Timed Test");
+    c_.timeamount = add(ControlKind::text_box, QStringLiteral("timeamount"), 720, 600, 375, 240,
+                        QStringLiteral("30"), timed);
+    c_.timeamount->set_border(false);
+    c_.timeamount->as<QLineEdit>()->setAlignment(Qt::AlignCenter);
+    c_.timeamount->set_accessible_name(QStringLiteral("Minutes"));
+    c_.timeamountlabel = add(ControlKind::label, QStringLiteral("timeamountlabel"), 1200, 600, 615,
+                             255, QStringLiteral("min."), timed);
+    c_.VScroll1 = add(ControlKind::scroll_bar, QStringLiteral("VScroll1"), 3000, 3360, 255, 255);
+    auto* spinner = c_.VScroll1->as<QScrollBar>();
+    spinner->setRange(0, 199);
+    spinner->setSingleStep(1);
+    spinner->setPageStep(1);
+    spinner->setValue(170);
+    c_.VScroll1->set_accessible_name(QStringLiteral("Minutes spinner"));
+    Control* other = frame("Othe", 120, 2880, 2295, 975, "Other Options");
+    c_.scoregraph = check(other, "scoregraph", 240, 240, 1575, 375, "Live Scoring");
+    c_.backb = check(other, "backb", 240, 600, 1335, 255, "Back Button");
+    c_.Command1 = add(ControlKind::button, QStringLiteral("Command1"), 5160, 720, 2655, 1095,
+                      QStringLiteral("Start the Quiz"));
+    c_.Command1->set_font(QStringLiteral("MS Sans Serif"), 13.5, true);
+    Control* simulator = add(ControlKind::button, QStringLiteral("Command2"), 5280, 2520, 2055, 375,
+                             QStringLiteral("Simulator Mode"));
+    Control* learning = add(ControlKind::button, QStringLiteral("restore_defaults"), 5280, 3000,
+                            2055, 375, QStringLiteral("Default (Learning) Mode"));
+    Control* save = add(ControlKind::button, QStringLiteral("savesettings"), 5280, 3480, 2055, 375,
+                        QStringLiteral("Save Settings"));
+    // The spinner lies over the timer frame, as designed.
+    c_.VScroll1->widget()->raise();
+
+    set_state(OptionsState{});
+
+    // Whatever changes "Timed Test" (a click, a preset, the stored options) applies the rule.
+    QObject::connect(c_.timeron->as<QCheckBox>(), &QCheckBox::toggled, c_.timeron,
+                     [this] { apply_timer_rule(); });
+    c_.VScroll1->on_change = [this] {
+        c_.timeamount->set_text(plain_number(200 - c_.VScroll1->value()));
+    };
+    simulator->on_click = [this] {
+        OptionsState s = state();
+        apply_simulator_preset(s);
+        set_state(s);
+    };
+    learning->on_click = [this] {
+        OptionsState s = state();
+        apply_learning_preset(s);
+        set_state(s);
+    };
+    save->on_click = [this] { save_settings(); };
+    c_.Command1->on_click = [this] { start_test(); };
+}
+
+void PickAQuiz::on_load() {
+    program.random.reseed_from_clock(program.platform.now());
+    OptionsState s = state();
+    const SettingReader read = [this](const QString& key) {
+        return program.platform.read_setting(key);
+    };
+    program.options.show_answer_when_wrong =
+        std::int16_t(stored_check_value(read(QStringLiteral("answerwhenwrong"))));
+    program.options.show_answer_when_right =
+        std::int16_t(stored_check_value(read(QStringLiteral("answerwhenright"))));
+    if (apply_stored_options(s, read)) {
+        set_state(s);
+    }
+    apply_timer_rule();
+}
+
+void PickAQuiz::on_unload() { program.welcome.unload(); }
+
+void PickAQuiz::focus_start() { ui().Command1->focus(); }
+
+OptionsState PickAQuiz::state() {
+    Controls& c = ui();
+    OptionsState s;
+    for (int q = 1; q <= 4; ++q) {
+        if (c.which_quiz[std::size_t(q)]->value() == 1) {
+            s.quiz = q;
+        }
+    }
+    s.answer_when_wrong = c.answer_when_wrong->value();
+    s.answer_when_right = c.answer_when_right->value();
+    s.random_questions = c.random_questions->value();
+    s.random_answers = c.random_answers->value();
+    s.timeron = c.timeron->value();
+    s.scoregraph = c.scoregraph->value();
+    s.backb = c.backb->value();
+    s.timeamount = c.timeamount->text();
+    return s;
+}
+
+void PickAQuiz::set_state(const OptionsState& s) {
+    Controls& c = ui();
+    c.which_quiz[std::size_t(std::clamp(s.quiz, 1, 4))]->set_value(1);
+    c.timeamount->set_text(s.timeamount);
+    c.timeron->set_value(s.timeron);
+    c.answer_when_wrong->set_value(s.answer_when_wrong);
+    c.answer_when_right->set_value(s.answer_when_right);
+    c.random_questions->set_value(s.random_questions);
+    c.random_answers->set_value(s.random_answers);
+    c.backb->set_value(s.backb);
+    c.scoregraph->set_value(s.scoregraph);
+    apply_timer_rule();
+}
+
+void PickAQuiz::apply_timer_rule() {
+    const bool timed = c_.timeron->value() == 1;
+    for (Control* c : {c_.timeamount, c_.timeamountlabel, c_.VScroll1}) {
+        c->set_visible(timed);
+    }
+}
+
+void PickAQuiz::save_settings() {
+    for (const auto& [key, text] : options_to_store(state())) {
+        program.platform.write_setting(key, text);
+    }
+}
+
+void PickAQuiz::start_test() {
+    TestOptions& o = program.options;
+    TestRun& run = program.run;
+    const OptionsState s = state();
+
+    program.random.reseed_from_clock(program.platform.now());
+    o.timed_on = std::int16_t(s.timeron);
+    set_busy(true);
+    o.time_limit_minutes = time_limit_from_text(s.timeamount);
+    run.start_time = program.platform.now();
+    o.selected_quiz = std::int16_t(s.quiz);
+    o.show_answer_when_right = std::int16_t(s.answer_when_right == 1);
+    o.show_answer_when_wrong = std::int16_t(s.answer_when_wrong == 1);
+    o.random_questions_on = std::int16_t(s.random_questions == 1);
+    o.random_answers_on = std::int16_t(s.random_answers == 1);
+    run.right_count = 0;
+    o.back_button_on = std::int16_t(s.backb);
+    o.live_score_on = std::int16_t(s.scoregraph);
+
+    program.quest.show();
+    program.center_form(program.quest);
+    program.quest.repaint();
+    const int count = std::min<int>(run.questions_per_quiz, TestRun::max_questions);
+    build_question_order(run.question_order, count, o.random_questions_on == 1, program.random);
+    for (int i = 1; i <= std::min(count * 4, int(QuestionBank::last_slot)); ++i) {
+        program.bank[i].result = result_code::in_test;
+    }
+    program.center_form(program.quest);
+    run.quiz_number = o.selected_quiz;
+    run.position = 0;
+    run.current_index = 0;
+    run.right_count = 0;
+    program.quest.show_quest();
+    set_busy(false);
+    hide();
+}

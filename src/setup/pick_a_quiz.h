@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "setup/options_rules.h"
+#include "shell/form.h"
+
+// The options screen: which quiz, how the test behaves, two presets, saving the options and
+// starting the test.
+class PickAQuiz : public Form {
+public:
+    explicit PickAQuiz(Program& program) : Form(program, QStringLiteral("pick_a_quiz")) {}
+
+    void focus_start();
+
+    // What the controls show, and setting them all at once.
+    OptionsState state();
+    void set_state(const OptionsState& state);
+
+private:
+    void build() override;
+    void on_load() override;
+    void on_unload() override;
+    void apply_timer_rule();
+    void save_settings();
+    void start_test();
+
+    struct Controls {
+        std::array<Control*, 5> which_quiz;  // 1..4
+        Control* answer_when_wrong;
+        Control* answer_when_right;
+        Control* random_questions;
+        Control* random_answers;
+        Control* timeron;
+        Control* timeamount;
+        Control* timeamountlabel;
+        Control* VScroll1;
+        Control* scoregraph;
+        Control* backb;
+        Control* Command1;
+    } c_{};
+    Controls& ui() {
+        load();
+        return c_;
+    }
+};

@@ -1,0 +1,431 @@
+#include "shell/control.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+double twips_per_pixel() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+int to_pixels(double twips) { return int(std::lround(twips / twips_per_pixel())); }
+
+namespace {
+
+// A picture drawn stretched to the control's whole size, proportions not kept.
+class PictureWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    void set_picture(const QPixmap& picture) {
+        picture_ = picture;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!picture_.isNull()) {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(rect(), picture_);
+        }
+    }
+
+private:
+    QPixmap picture_;
+};
+
+// A one-pixel line between two points given relative to the widget's own corner.
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void set_ends(QPoint from, QPoint to) {
+        from_ = from;
+        to_ = to;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.drawLine(from_, to_);
+    }
+
+private:
+    QPoint from_, to_;
+};
+
+QWidget* make_widget(ControlKind kind, QWidget* parent) {
+    switch (kind) {
+        case ControlKind::label: {
+            auto* label = new QLabel(parent);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::text_box:
+            return new QLineEdit(parent);
+        case ControlKind::multi_line_text: {
+            auto* box = new QPlainTextEdit(parent);
+            box->setTabChangesFocus(true);
+            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            return box;
+        }
+        case ControlKind::button:
+            return new QPushButton(parent);
+        case ControlKind::check_box:
+            return new QCheckBox(parent);
+        case ControlKind::option_button:
+            return new QRadioButton(parent);
+        case ControlKind::frame:
+            return new QGroupBox(parent);
+        case ControlKind::list_box:
+            return new QListWidget(parent);
+        case ControlKind::picture:
+            return new PictureWidget(parent);
+        case ControlKind::box: {
+            auto* box = new QWidget(parent);
+            box->setAutoFillBackground(true);
+            return box;
+        }
+        case ControlKind::line:
+            return new LineWidget(parent);
+        case ControlKind::scroll_bar:
+            return new QScrollBar(Qt::Vertical, parent);
+        case ControlKind::timer:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+QString to_widget_text(const QString& text) {
+    QString shown = text;
+    return shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+}  // namespace
+
+Control::Control(ControlKind kind, const QString& name, QWidget* parent)
+    : QObject(parent), kind_(kind), name_(name), widget_(make_widget(kind, parent)) {
+    setObjectName(name);
+    if (kind == ControlKind::timer) {
+        timer_ = new QTimer(this);
+        connect(timer_, &QTimer::timeout, this, [this] {
+            if (on_change) {
+                on_change();
+            }
+        });
+        return;
+    }
+    widget_->setObjectName(name);
+    widget_->installEventFilter(this);
+    auto click = [this] {
+        if (on_click) {
+            on_click();
+        }
+    };
+    auto change = [this] {
+        if (on_change) {
+            on_change();
+        }
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        connect(button, &QAbstractButton::clicked, this, click);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] {
+            if (on_double_click) {
+                on_double_click();
+            }
+        });
+    } else if (auto* bar = qobject_cast<QScrollBar*>(widget_)) {
+        connect(bar, &QScrollBar::valueChanged, this, change);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        connect(edit, &QLineEdit::textChanged, this, change);
+    }
+    if (has_font()) {
+        set_font(QStringLiteral("MS Sans Serif"), 8.25, false);
+    }
+}
+
+bool Control::has_box() const { return kind_ != ControlKind::line && kind_ != ControlKind::timer; }
+
+bool Control::has_font() const {
+    switch (kind_) {
+        case ControlKind::picture:
+        case ControlKind::box:
+        case ControlKind::line:
+        case ControlKind::scroll_bar:
+        case ControlKind::timer:
+            return false;
+        default:
+            return true;
+    }
+}
+
+namespace {
+std::optional<double> only_if(bool has, double value) {
+    return has ? std::optional<double>(value) : std::nullopt;
+}
+}  // namespace
+
+std::optional<double> Control::left() const { return only_if(has_box(), left_); }
+std::optional<double> Control::top() const { return only_if(has_box(), top_); }
+std::optional<double> Control::width() const { return only_if(has_box(), width_); }
+std::optional<double> Control::height() const { return only_if(has_box(), height_); }
+std::optional<double> Control::font_size() const { return only_if(has_font(), font_size_); }
+std::optional<double> Control::x1() const { return only_if(kind_ == ControlKind::line, x1_); }
+std::optional<double> Control::y1() const { return only_if(kind_ == ControlKind::line, y1_); }
+std::optional<double> Control::x2() const { return only_if(kind_ == ControlKind::line, x2_); }
+std::optional<double> Control::y2() const { return only_if(kind_ == ControlKind::line, y2_); }
+
+namespace {
+bool assign(bool has, double& field, double value) {
+    if (!has || !std::isfinite(value)) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+}  // namespace
+
+bool Control::set_left(double value) {
+    return assign(has_box(), left_, value) && (apply_geometry(), true);
+}
+bool Control::set_top(double value) {
+    return assign(has_box(), top_, value) && (apply_geometry(), true);
+}
+bool Control::set_width(double value) {
+    return assign(has_box() && value >= 0, width_, value) && (apply_geometry(), true);
+}
+bool Control::set_height(double value) {
+    return assign(has_box() && value >= 0, height_, value) && (apply_geometry(), true);
+}
+bool Control::set_x1(double value) {
+    return assign(kind_ == ControlKind::line, x1_, value) && (apply_geometry(), true);
+}
+bool Control::set_y1(double value) {
+    return assign(kind_ == ControlKind::line, y1_, value) && (apply_geometry(), true);
+}
+bool Control::set_x2(double value) {
+    return assign(kind_ == ControlKind::line, x2_, value) && (apply_geometry(), true);
+}
+bool Control::set_y2(double value) {
+    return assign(kind_ == ControlKind::line, y2_, value) && (apply_geometry(), true);
+}
+
+bool Control::set_font_size(double points) {
+    // A font too small to draw (a minimised window) is refused, as a real font would be.
+    if (!has_font() || !(points >= 1.0) || points > 2048) {
+        return false;
+    }
+    font_size_ = points;
+    QFont font = widget_->font();
+    font.setPointSizeF(points);
+    widget_->setFont(font);
+    return true;
+}
+
+void Control::place(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    apply_geometry();
+}
+
+void Control::place_line(double x1, double y1, double x2, double y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    apply_geometry();
+}
+
+void Control::apply_geometry() {
+    if (!widget_) {
+        return;
+    }
+    if (kind_ == ControlKind::line) {
+        const QPoint a(to_pixels(x1_), to_pixels(y1_));
+        const QPoint b(to_pixels(x2_), to_pixels(y2_));
+        const QRect box = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
+        widget_->setGeometry(box);
+        static_cast<LineWidget*>(widget_)->set_ends(a - box.topLeft(), b - box.topLeft());
+        return;
+    }
+    widget_->setGeometry(to_pixels(left_), to_pixels(top_), to_pixels(width_), to_pixels(height_));
+}
+
+bool Control::visible() const { return widget_ ? !widget_->isHidden() : true; }
+
+void Control::set_visible(bool visible) {
+    if (widget_) {
+        widget_->setVisible(visible);
+    }
+}
+
+QString Control::text() const {
+    if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        return button->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        return edit->text();
+    }
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
+        return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
+        return frame->title();
+    }
+    if (auto* list = qobject_cast<QListWidget*>(widget_)) {
+        const QListWidgetItem* item = list->currentItem();
+        return item && item->isSelected() ? item->text() : QString();
+    }
+    return {};
+}
+
+void Control::set_text(const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        button->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        edit->setText(text);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
+        box->setPlainText(to_widget_text(text));
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
+        frame->setTitle(text);
+    }
+}
+
+void Control::append_text(const QString& text) {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
+        QTextCursor cursor(box->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(to_widget_text(text));
+    } else {
+        set_text(this->text() + text);
+    }
+}
+
+int Control::value() const {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        return button->isChecked() ? 1 : 0;
+    }
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_)) {
+        return bar->value();
+    }
+    return 0;
+}
+
+void Control::set_value(int value) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        button->setChecked(value == 1);
+    } else if (auto* bar = qobject_cast<QScrollBar*>(widget_)) {
+        bar->setValue(value);
+    }
+}
+
+void Control::set_font(const QString& family, double points, bool bold) {
+    QFont font;
+    if (family == QLatin1String("MS Sans Serif")) {
+        font.setStyleHint(QFont::SansSerif);
+        font.setFamily(QStringLiteral("Sans Serif"));
+    } else {
+        font.setFamily(family);
+    }
+    font.setBold(bold);
+    widget_->setFont(font);
+    set_font_size(points);
+    font_size_ = points;
+}
+
+void Control::set_colours(const QColor& background, const QColor& foreground) {
+    QPalette palette = widget_->palette();
+    if (background.isValid()) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            palette.setColor(role, background);
+        }
+        widget_->setAutoFillBackground(true);
+    }
+    if (foreground.isValid()) {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(role, foreground);
+        }
+    }
+    widget_->setPalette(palette);
+}
+
+void Control::set_border(bool border) {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
+        box->setFrameStyle(border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        edit->setFrame(border);
+    }
+}
+
+void Control::set_read_only(bool read_only) {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
+        box->setReadOnly(read_only);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        edit->setReadOnly(read_only);
+    }
+}
+
+void Control::set_scroll_bar(bool shown) {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
+        box->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void Control::set_picture(const QPixmap& picture) {
+    if (kind_ == ControlKind::picture) {
+        static_cast<PictureWidget*>(widget_)->set_picture(picture);
+    }
+}
+
+void Control::set_accessible_name(const QString& name) {
+    if (widget_) {
+        widget_->setAccessibleName(name);
+    }
+}
+
+void Control::focus() {
+    if (widget_) {
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool Control::has_focus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
+
+bool Control::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_) {
+        if (event->type() == QEvent::FocusIn && on_focus) {
+            on_focus();
+        } else if (event->type() == QEvent::KeyPress && on_key) {
+            return on_key(static_cast<QKeyEvent*>(event)->key());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,251 @@
+#include "shell/form.h"
+
+#include <QCloseEvent>
+#include <cmath>
+
+#include "program.h"
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {
+    setObjectName(form.name());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The close box unloads the window; the widget goes away with the unload.
+    event->ignore();
+    form_.unload();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    form_.window_resized(size());
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    form_.window_moved(pos());
+}
+
+void FormWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        emit hidden();
+    }
+}
+
+Form::Form(Program& program, QString name) : program(program), name_(std::move(name)) {}
+
+Form::~Form() { delete window_; }
+
+void Form::ensure_loaded() {
+    if (phase_ == Phase::unloaded) {
+        load();
+    }
+}
+
+void Form::load() {
+    if (phase_ != Phase::unloaded) {
+        return;
+    }
+    phase_ = Phase::loading;
+    window_ = new FormWindow(*this);
+    controls_.clear();
+    shown_since_load_ = false;
+    build();
+    apply_geometry();
+    on_load();
+    phase_ = Phase::loaded;
+}
+
+void Form::unload() {
+    if (phase_ != Phase::loaded) {
+        return;
+    }
+    phase_ = Phase::unloading;
+    on_unload();
+    // A handler of this very window may still be running: the widget goes on the next turn.
+    window_->hide();
+    window_->deleteLater();
+    window_ = nullptr;
+    controls_.clear();
+    phase_ = Phase::unloaded;
+    program.schedule_liveness_check();
+}
+
+void Form::design(double width, double height, Border border, const QString& caption) {
+    width_ = width;
+    height_ = height;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == Border::sizable) {
+        flags |= Qt::WindowMinMaxButtonsHint;
+    }
+    window_->setWindowFlags(flags);
+    window_->setProperty("fixed_size", border != Border::sizable);
+    window_->setWindowTitle(caption);
+}
+
+Control* Form::add(ControlKind kind, const QString& name, double left, double top, double width,
+                   double height, const QString& text, Control* container) {
+    QWidget* parent = container ? container->widget() : window_;
+    auto* control = new Control(kind, name, parent);
+    control->place(left, top, width, height);
+    if (!text.isEmpty()) {
+        control->set_text(text);
+    }
+    controls_.push_back(control);
+    return control;
+}
+
+Control* Form::add_line(const QString& name, double x1, double y1, double x2, double y2) {
+    auto* control = new Control(ControlKind::line, name, window_);
+    control->place_line(x1, y1, x2, y2);
+    controls_.push_back(control);
+    return control;
+}
+
+void Form::apply_geometry() {
+    placing_ = true;
+    const QSize size(to_pixels(width_), to_pixels(height_));
+    if (window_->property("fixed_size").toBool()) {
+        window_->setFixedSize(size);
+    } else {
+        window_->resize(size);
+    }
+    window_->move(to_pixels(left_), to_pixels(top_));
+    placing_ = false;
+}
+
+void Form::window_resized(QSize pixels) {
+    if (placing_ || phase_ == Phase::unloaded) {
+        return;
+    }
+    if (pixels.width() != to_pixels(width_)) {
+        width_ = pixels.width() * twips_per_pixel();
+    }
+    if (pixels.height() != to_pixels(height_)) {
+        height_ = pixels.height() * twips_per_pixel();
+    }
+    if (shown_since_load_) {
+        on_resize();
+    }
+}
+
+void Form::window_moved(QPoint pixels) {
+    if (placing_ || phase_ == Phase::unloaded) {
+        return;
+    }
+    if (pixels.x() != to_pixels(left_)) {
+        left_ = pixels.x() * twips_per_pixel();
+    }
+    if (pixels.y() != to_pixels(top_)) {
+        top_ = pixels.y() * twips_per_pixel();
+    }
+}
+
+double Form::left() {
+    ensure_loaded();
+    return left_;
+}
+
+double Form::top() {
+    ensure_loaded();
+    return top_;
+}
+
+double Form::width() {
+    ensure_loaded();
+    return width_;
+}
+
+double Form::height() {
+    ensure_loaded();
+    return height_;
+}
+
+void Form::set_left(double twips) {
+    ensure_loaded();
+    left_ = twips;
+    apply_geometry();
+}
+
+void Form::set_top(double twips) {
+    ensure_loaded();
+    top_ = twips;
+    apply_geometry();
+}
+
+void Form::resize(double width, double height) {
+    ensure_loaded();
+    width_ = std::max(0.0, width);
+    height_ = std::max(0.0, height);
+    apply_geometry();
+    if (shown_since_load_) {
+        on_resize();
+    }
+}
+
+QString Form::caption() {
+    ensure_loaded();
+    return window_->windowTitle();
+}
+
+void Form::set_caption(const QString& caption) {
+    ensure_loaded();
+    window_->setWindowTitle(caption);
+}
+
+bool Form::visible() {
+    ensure_loaded();
+    return window_->isVisible();
+}
+
+void Form::show() {
+    ensure_loaded();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    if (!shown_since_load_) {
+        // The first showing raises the window's first resize.
+        shown_since_load_ = true;
+        on_resize();
+    }
+}
+
+void Form::hide() {
+    ensure_loaded();
+    window_->hide();
+    program.schedule_liveness_check();
+}
+
+void Form::set_busy(bool busy) {
+    ensure_loaded();
+    if (busy) {
+        window_->setCursor(Qt::WaitCursor);
+    } else {
+        window_->unsetCursor();
+    }
+}
+
+void Form::repaint() {
+    ensure_loaded();
+    window_->update();
+}
+
+FormWindow* Form::window() {
+    ensure_loaded();
+    return window_;
+}
+
+const std::vector<Control*>& Form::controls() {
+    ensure_loaded();
+    return controls_;
+}
+
+Control* Form::control(const QString& name) {
+    for (Control* c : controls()) {
+        if (c->name() == name) {
+            return c;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "shell/control.h"
+
+class Form;
+class Program;
+
+// The top-level widget of a loaded window. It hands closing, resizing and moving back to its
+// form, so that the close box unloads the window and the form's twips geometry follows the user.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(Form& form);
+
+signals:
+    void hidden();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    Form& form_;
+};
+
+// One window of the program. The instance lives as long as the program; its widget and
+// controls exist only while it is loaded. Touching a property of an unloaded window loads it
+// first, running its load step; unloading runs the unload step at once and is ignored for a
+// window that is unloaded or still loading or unloading.
+class Form {
+public:
+    enum class Phase { unloaded, loading, loaded, unloading };
+    enum class Border { fixed_dialog, fixed_single, sizable };
+
+    Form(Program& program, QString name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return name_; }
+    Phase phase() const { return phase_; }
+    bool is_loaded() const { return phase_ != Phase::unloaded; }
+
+    void load();
+    void unload();
+
+    // Window geometry in twips, exactly as last set or as the user left it.
+    double left();
+    double top();
+    double width();
+    double height();
+    void set_left(double twips);
+    void set_top(double twips);
+    void resize(double width, double height);
+
+    QString caption();
+    void set_caption(const QString& caption);
+    bool visible();
+    void show();
+    void hide();
+    void set_busy(bool busy);
+    void repaint();
+
+    // The loaded window's widget (for modal display and tests) and its controls in order.
+    FormWindow* window();
+    const std::vector<Control*>& controls();
+    Control* control(const QString& name);
+
+protected:
+    // Builds the controls at their design geometry; called at every load.
+    virtual void build() = 0;
+    virtual void on_load() {}
+    virtual void on_unload() {}
+    virtual void on_resize() {}
+
+    // For build(): the window's look and its controls, registered in order.
+    void design(double width, double height, Border border, const QString& caption);
+    Control* add(ControlKind kind, const QString& name, double left, double top, double width,
+                 double height, const QString& text = {}, Control* container = nullptr);
+    Control* add_line(const QString& name, double x1, double y1, double x2, double y2);
+
+    Program& program;
+
+private:
+    friend class FormWindow;
+    void ensure_loaded();
+    void apply_geometry();
+    void window_resized(QSize pixels);
+    void window_moved(QPoint pixels);
+
+    QString name_;
+    Phase phase_ = Phase::unloaded;
+    FormWindow* window_ = nullptr;
+    std::vector<Control*> controls_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool shown_since_load_ = false;
+    bool placing_ = false;
+};

@@ -1,0 +1,81 @@
+#include "shell/platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QUrl>
+
+#include "shell/form.h"
+
+namespace {
+const QString settings_section = QStringLiteral("stuff/");
+}
+
+QDateTime to_second(const QDateTime& moment) {
+    QDateTime whole = moment;
+    whole.setTime(QTime(moment.time().hour(), moment.time().minute(), moment.time().second()));
+    return whole;
+}
+
+QtPlatform::QtPlatform(const QString& settings_file)
+    : settings_(settings_file.isEmpty()
+                    ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                  QStringLiteral("veltrixtest"),
+                                                  QStringLiteral("veltrixtest"))
+                    : std::make_unique<QSettings>(settings_file, QSettings::IniFormat)) {}
+
+QtPlatform::~QtPlatform() = default;
+
+QSizeF QtPlatform::screen_size() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
+    return QSizeF(pixels) * twips_per_pixel();
+}
+
+void QtPlatform::set_busy_pointer(bool busy) {
+    if (busy && !busy_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (!busy && busy_) {
+        QApplication::restoreOverrideCursor();
+    }
+    busy_ = busy;
+}
+
+void QtPlatform::message_box(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void QtPlatform::run_modal(Form& form) {
+    QPointer<FormWindow> window = form.window();
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(window, &FormWindow::hidden, &loop, &QEventLoop::quit);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    form.show();
+    if (window && window->isVisible()) {
+        loop.exec();
+    }
+}
+
+QDateTime QtPlatform::now() { return to_second(QDateTime::currentDateTime()); }
+
+void QtPlatform::open_url(const QString& url) {
+    // The desktop's own opener: the link is never handed to a shell.
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+QString QtPlatform::read_setting(const QString& key) {
+    return settings_->value(settings_section + key).toString();
+}
+
+void QtPlatform::write_setting(const QString& key, const QString& text) {
+    settings_->setValue(settings_section + key, text);
+    settings_->sync();
+}
+
+void QtPlatform::end_program() { QCoreApplication::exit(0); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <array>
+#include <cstdint>
+
+#include "bank/question_bank.h"
+
+// What the options screen chose for the test; rewritten at every test start.
+struct TestOptions {
+    std::int16_t selected_quiz = 0;
+    std::int16_t show_answer_when_right = 0;
+    std::int16_t show_answer_when_wrong = 0;
+    std::int16_t random_questions_on = 0;
+    std::int16_t random_answers_on = 0;
+    std::int16_t back_button_on = 0;
+    std::int16_t live_score_on = 0;
+    std::int16_t timed_on = 0;
+    std::int16_t time_limit_minutes = 0;
+};
+
+namespace answer_code {
+inline constexpr std::int16_t right = 1;
+inline constexpr std::int16_t wrong = 99;
+}  // namespace answer_code
+
+// The test in progress. Its values outlive the test for the results screen and its reviews.
+struct TestRun {
+    static constexpr int max_questions = 200;
+
+    std::int16_t quiz_number = 0;
+    std::int16_t questions_per_quiz = 0;
+    std::array<std::int16_t, max_questions + 1> question_order{};  // slot 0 unused
+    std::int16_t position = 0;
+    std::int16_t current_index = 0;
+    std::int16_t right_count = 0;
+    std::int16_t answer_status = 0;
+    QDateTime start_time;
+    QuestionRecord current_question;
+
+    // Bank slot of the question asked at test position p.
+    int index_at(int p) const { return bank_index(question_order.at(std::size_t(p)), quiz_number); }
+};

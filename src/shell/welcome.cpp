@@ -1,0 +1,129 @@
+#include "shell/welcome.h"
+
+#include "program.h"
+#include "shell/artwork.h"
+#include "shell/numbers.h"
+
+namespace {
+
+const QString licence_text = QStringLiteral(
+    "END-USER LICENSE AGREEMENT\r\n"
+    "\r\n"
+    "This practice test is licensed to you, not sold, for your own personal study.\r\n"
+    "\r\n"
+    "1. You may install and use it on the computers you use yourself.\r\n"
+    "2. You may not copy, publish, resell or share its questions, answers or explanations, "
+    "in whole or in part.\r\n"
+    "3. The questions help you prepare for an examination; they are not the examination "
+    "itself, and a good score here does not promise any result there.\r\n"
+    "4. The test is provided as it is, without warranty of any kind. The authors are not "
+    "liable for any loss arising from its use.\r\n"
+    "5. If you find an error in a question, please tell us with the \"E-mail corrections to "
+    "author\" button of the answer window.\r\n"
+    "\r\n"
+    "Pressing \"I Agree\" means that you accept these terms.");
+
+const QColor white(255, 255, 255);
+const QColor black(0, 0, 0);
+
+}  // namespace
+
+void Welcome::build() {
+    design(9195, 6045, Border::fixed_dialog, QStringLiteral("Welcome"));
+    window()->setAutoFillBackground(true);
+    QPalette palette = window()->palette();
+    palette.setColor(QPalette::Window, white);
+    window()->setPalette(palette);
+
+    c_.Image1 = add(ControlKind::picture, QStringLiteral("Image1"), 120, 0, 9165, 3015);
+    c_.Image1->set_picture(banner_picture());
+    c_.Image1->set_accessible_name(QStringLiteral("Banner"));
+    add(ControlKind::label, QStringLiteral("Label2"), 120, 3120, 5775, 255,
+        QStringLiteral("This practice test covers concepts that are necessary for:"));
+    c_.test_name = add(ControlKind::text_box, QStringLiteral("test_name"), 240, 3360, 7575, 435,
+                       QStringLiteral("Please Wait........"));
+    c_.test_name->set_font(QStringLiteral("Arial"), 15.75, true);
+    c_.test_name->set_accessible_name(QStringLiteral("Test name"));
+    c_.About = add(ControlKind::button, QStringLiteral("About"), 8400, 3360, 735, 255,
+                   QStringLiteral("About"));
+    add(ControlKind::label, QStringLiteral("Label3"), 120, 3840, 5295, 255,
+        QStringLiteral("This practice test is not sponsored or endorsed by the product vendor."));
+    add(ControlKind::label, QStringLiteral("lblLabels(2)"), 1800, 4080, 855, 255,
+        QStringLiteral("Written By"));
+    c_.author_name2 =
+        add(ControlKind::text_box, QStringLiteral("author_name2"), 2880, 4080, 2055, 195);
+    c_.author_name2->set_accessible_name(QStringLiteral("Author's address"));
+    c_.test_description =
+        add(ControlKind::multi_line_text, QStringLiteral("test_description"), 120, 4320, 4695, 1605);
+    c_.test_description->set_font(QStringLiteral("Arial"), 8.25, false);
+    c_.test_description->set_scroll_bar(true);
+    c_.test_description->set_text(licence_text);
+    c_.test_description->set_accessible_name(QStringLiteral("License agreement"));
+    add(ControlKind::label, QStringLiteral("Label1"), 5400, 4800, 3735, 255,
+        QStringLiteral("Do you agree to the license agreement to the left?"));
+    c_.Start_Quiz = add(ControlKind::button, QStringLiteral("Start_Quiz"), 5040, 5280, 2175, 615,
+                        QStringLiteral("I Agree"));
+    c_.Start_Quiz->set_font(QStringLiteral("MS Sans Serif"), 12, true);
+    c_.Command1 = add(ControlKind::button, QStringLiteral("Command1"), 7920, 5280, 1095, 615,
+                      QStringLiteral("Exit"));
+    c_.Command1->set_font(QStringLiteral("MS Sans Serif"), 12, true);
+
+    for (Control* c : controls()) {
+        if (c->kind() == ControlKind::text_box || c->kind() == ControlKind::multi_line_text) {
+            c->set_border(false);
+            c->set_read_only(true);
+        }
+        if (c->kind() != ControlKind::button && c->kind() != ControlKind::picture) {
+            c->set_colours(white, black);
+        }
+    }
+
+    c_.Start_Quiz->on_click = [this] { agree(); };
+    c_.Command1->on_click = [this] {
+        program.shutdown_windows();
+        program.end();
+    };
+    c_.About->on_click = [this] { program.about1.show(); };
+}
+
+void Welcome::on_load() {
+    program.finalscore.unload();
+    set_busy(true);
+    fill_question_bank(program.bank, program.info);
+    number_questions(program.bank);
+    program.quest.unload();
+    if (text_value(program.info.product_id) == 0) {
+        program.info.product_id = program.info.product_number;
+    }
+    ui().test_name->set_text(program.info.test_title);
+    set_caption(program.info.test_title + QStringLiteral("    --  Veltrix Test Engine 2.40"));
+    ui().author_name2->set_text(program.info.author_email);
+    program.run.questions_per_quiz = std::int16_t(program.bank.question_count / 4);
+    repaint();
+    set_busy(false);
+    program.center_form(*this);
+    show();
+    focus_agree();
+}
+
+void Welcome::focus_agree() { ui().Start_Quiz->focus(); }
+
+void Welcome::on_unload() {
+    program.quest.unload();
+    program.pick_a_quiz.unload();
+    program.finalscore.unload();
+    program.exhibit.unload();
+    program.diagram.unload();
+    program.platform.set_busy_pointer(false);
+    unload();
+}
+
+void Welcome::agree() {
+    program.pick_a_quiz.hide();
+    program.pick_a_quiz.load();
+    reset_test_state(program.bank);
+    program.center_form(program.pick_a_quiz);
+    program.pick_a_quiz.show();
+    program.pick_a_quiz.focus_start();
+    hide();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/form.h"
+
+// The welcome screen: the test's title, its author and the licence the user agrees to.
+// Loading it prepares the whole program (bank, product texts, test length).
+class Welcome : public Form {
+public:
+    explicit Welcome(Program& program) : Form(program, QStringLiteral("Welcome")) {}
+
+    void focus_agree();
+
+private:
+    void build() override;
+    void on_load() override;
+    void on_unload() override;
+    void agree();
+
+    struct Controls {
+        Control* Image1;
+        Control* test_name;
+        Control* author_name2;
+        Control* test_description;
+        Control* About;
+        Control* Start_Quiz;
+        Control* Command1;
+    } c_{};
+    Controls& ui() {
+        load();
+        return c_;
+    }
+};
