@@ -76,7 +76,6 @@ QWidget* make_widget(ControlKind kind, QWidget* parent) {
     switch (kind) {
         case ControlKind::label: {
             auto* label = new QLabel(parent);
-            label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
@@ -129,7 +128,7 @@ Control::Control(ControlKind kind, const QString& name, QWidget* parent)
     if (kind == ControlKind::timer) {
         timer_ = new QTimer(this);
         connect(timer_, &QTimer::timeout, this, [this] {
-            if (on_change) {
+            if (on_change && !detached_) {
                 on_change();
             }
         });
@@ -138,12 +137,12 @@ Control::Control(ControlKind kind, const QString& name, QWidget* parent)
     widget_->setObjectName(name);
     widget_->installEventFilter(this);
     auto click = [this] {
-        if (on_click) {
+        if (on_click && !detached_) {
             on_click();
         }
     };
     auto change = [this] {
-        if (on_change) {
+        if (on_change && !detached_) {
             on_change();
         }
     };
@@ -151,7 +150,7 @@ Control::Control(ControlKind kind, const QString& name, QWidget* parent)
         connect(button, &QAbstractButton::clicked, this, click);
     } else if (auto* list = qobject_cast<QListWidget*>(widget_)) {
         connect(list, &QListWidget::itemDoubleClicked, this, [this] {
-            if (on_double_click) {
+            if (on_double_click && !detached_) {
                 on_double_click();
             }
         });
@@ -348,13 +347,11 @@ void Control::set_value(int value) {
 }
 
 void Control::set_font(const QString& family, double points, bool bold) {
+    // The designs name the classic dialog face; the system's narrow sans-serif face stands in.
     QFont font;
-    if (family == QLatin1String("MS Sans Serif")) {
-        font.setStyleHint(QFont::SansSerif);
-        font.setFamily(QStringLiteral("Sans Serif"));
-    } else {
-        font.setFamily(family);
-    }
+    font.setStyleHint(family == QLatin1String("Courier New") ? QFont::Monospace : QFont::SansSerif);
+    font.setFamily(family == QLatin1String("MS Sans Serif") ? QStringLiteral("Liberation Sans")
+                                                             : family);
     font.setBold(bold);
     widget_->setFont(font);
     set_font_size(points);
@@ -417,10 +414,17 @@ void Control::focus() {
     }
 }
 
+void Control::detach() {
+    detached_ = true;
+    if (timer_) {
+        timer_->stop();
+    }
+}
+
 bool Control::has_focus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
 
 bool Control::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget_) {
+    if (watched == widget_ && !detached_) {
         if (event->type() == QEvent::FocusIn && on_focus) {
             on_focus();
         } else if (event->type() == QEvent::KeyPress && on_key) {

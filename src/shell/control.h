@@ -91,6 +91,9 @@ public:
     void focus();
     bool has_focus() const;
 
+    // Stops the handlers and the timer for good: the window is being unloaded.
+    void detach();
+
     // Handlers, run by the control's own events.
     std::function<void()> on_click;
     std::function<void()> on_double_click;
@@ -113,4 +116,5 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     double font_size_ = 8.25;
+    bool detached_ = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <cmath>
 
 #include "program.h"
@@ -46,6 +47,7 @@ void Form::load() {
     if (phase_ != Phase::unloaded) {
         return;
     }
+
     phase_ = Phase::loading;
     window_ = new FormWindow(*this);
     controls_.clear();
@@ -62,7 +64,11 @@ void Form::unload() {
     }
     phase_ = Phase::unloading;
     on_unload();
-    // A handler of this very window may still be running: the widget goes on the next turn.
+    // A handler of this very window may still be running: the widget goes on the next turn,
+    // and until then its controls ignore whatever the windowing system still sends them.
+    for (Control* c : controls_) {
+        c->detach();
+    }
     window_->hide();
     window_->deleteLater();
     window_ = nullptr;
@@ -202,8 +208,10 @@ bool Form::visible() {
 void Form::show() {
     ensure_loaded();
     window_->show();
-    window_->raise();
-    window_->activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        window_->raise();
+        window_->activateWindow();
+    }
     if (!shown_since_load_) {
         // The first showing raises the window's first resize.
         shown_since_load_ = true;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMap>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "shell/platform.h"
+
+// A platform for tests: a fixed screen, a clock the test sets, settings kept in memory (or in
+// a real settings file), and modal windows and message boxes answered at once.
+class ScriptedPlatform : public Platform {
+public:
+    struct Message {
+        QString text;
+        QString title;
+    };
+
+    QSizeF screen{12000, 9000};
+    QDateTime clock{QDate(2026, 1, 5), QTime(9, 0, 0)};
+    QMap<QString, QString> settings;
+    std::vector<Message> messages;
+    QStringList opened_urls;
+    QStringList modal_forms;  // names of the forms shown modal, in order
+    bool ended = false;
+    bool busy = false;
+
+    // Runs while a modal form is up; the form is hidden afterwards, as its Close button does.
+    std::function<void(Form&)> on_modal;
+    // Runs while a message box is up, before it is dismissed.
+    std::function<void(const Message&)> on_message;
+
+    QSizeF screen_size() override { return screen; }
+    void set_busy_pointer(bool b) override { busy = b; }
+    void message_box(const QString& text, const QString& title) override;
+    void run_modal(Form& form) override;
+    QDateTime now() override { return clock; }
+    void open_url(const QString& url) override { opened_urls << url; }
+    QString read_setting(const QString& key) override { return settings.value(key); }
+    void write_setting(const QString& key, const QString& text) override { settings[key] = text; }
+    void end_program() override { ended = true; }
+};
