@@ -115,7 +115,7 @@ void fill_question_bank(QuestionBank& bank, ProductInfo& info) {
     info.product_version = QStringLiteral("2.4");
     info.product_price = QStringLiteral("29.95");
     info.test_title = QStringLiteral("Corvane Intro Quiz 2.4");
-    info.author_email = QStringLiteral("questions@corvane.example");
+    info.author_email = QStringLiteral("author@corvane.example");
     info.contact_email = info.author_email;
 
     const std::vector<QuestionRecord>& content = built_in_bank().records;

@@ -94,8 +94,15 @@ QWidget* make_widget(ControlKind kind, QWidget* parent) {
             return new QCheckBox(parent);
         case ControlKind::option_button:
             return new QRadioButton(parent);
-        case ControlKind::frame:
-            return new QGroupBox(parent);
+        case ControlKind::frame: {
+            // A frame's line runs through the middle of its caption, and its controls are
+            // placed from its top corner, caption included.
+            auto* frame = new QGroupBox(parent);
+            frame->setStyleSheet(QStringLiteral(
+                "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
+                "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+            return frame;
+        }
         case ControlKind::list_box:
             return new QListWidget(parent);
         case ControlKind::picture:
@@ -311,6 +318,7 @@ void Control::set_text(const QString& text) {
         button->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         edit->setText(text);
+        edit->setCursorPosition(0);  // a box too narrow for its text shows its beginning
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
         box->setPlainText(to_widget_text(text));
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
