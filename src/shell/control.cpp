@@ -435,8 +435,17 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget_ && !detached_) {
         if (event->type() == QEvent::FocusIn && on_focus) {
             on_focus();
-        } else if (event->type() == QEvent::KeyPress && on_key) {
-            return on_key(static_cast<QKeyEvent*>(event)->key());
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (on_key) {
+                return on_key(key);
+            }
+            // Enter presses the button that has the focus, as Space does.
+            auto* button = qobject_cast<QPushButton*>(widget_);
+            if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                button->click();
+                return true;
+            }
         }
     }
     return QObject::eventFilter(watched, event);

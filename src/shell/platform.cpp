@@ -23,7 +23,7 @@ QDateTime to_second(const QDateTime& moment) {
 
 QtPlatform::QtPlatform(const QString& settings_file)
     : settings_(settings_file.isEmpty()
-                    ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                    ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                   QStringLiteral("veltrixtest"),
                                                   QStringLiteral("veltrixtest"))
                     : std::make_unique<QSettings>(settings_file, QSettings::IniFormat)) {}

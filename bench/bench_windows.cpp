@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "program.h"
+#include "scripted_platform.h"
+
+namespace {
+
+void click(Form& form, const char* control) {
+    QTest::mouseClick(form.control(QLatin1String(control))->widget(), Qt::LeftButton);
+}
+
+// From nothing to the welcome screen on show: bank filled, windows built.
+void start_up(benchmark::State& state) {
+    for (auto _ : state) {
+        ScriptedPlatform platform;
+        Program program(platform);
+        program.start();
+        benchmark::DoNotOptimize(program.welcome.visible());
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(start_up)->Unit(benchmark::kMillisecond);
+
+// One NEXT: grading, the score panel and the display of the next question.
+void next_question(benchmark::State& state) {
+    ScriptedPlatform platform;
+    Program program(platform);
+    program.start();
+    click(program.welcome, "Start_Quiz");
+    click(program.pick_a_quiz, "answer_when_wrong");  // no answer window
+    click(program.pick_a_quiz, "Command1");
+    for (auto _ : state) {
+        if (program.run.position >= program.run.questions_per_quiz) {
+            state.PauseTiming();
+            program.run.position = 0;
+            state.ResumeTiming();
+        }
+        click(program.quest, "NextButton");
+    }
+}
+BENCHMARK(next_question)->Unit(benchmark::kMicrosecond);
+
+// Rescaling every control of the question screen, as a user dragging its corner causes.
+void rescale_question_screen(benchmark::State& state) {
+    ScriptedPlatform platform;
+    Program program(platform);
+    program.start();
+    click(program.welcome, "Start_Quiz");
+    click(program.pick_a_quiz, "Command1");
+    double grow = 1.0;
+    for (auto _ : state) {
+        grow = grow > 1.9 ? 1.0 : grow + 0.05;
+        program.quest.resize(9435 * grow, 6495 * grow);
+    }
+}
+BENCHMARK(rescale_question_screen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
