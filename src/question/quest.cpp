@@ -1,9 +1,7 @@
 #include "question/quest.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QTextStream>
 #include <QTimer>
 
 #include "grading/grading.h"
@@ -109,9 +107,6 @@ void Quest::build() {
     c_.Timer1->timer()->setInterval(2000);
     c_.Timer1->on_change = [this] { timer_tick(); };
 
-    // Before the first grading the score panel is empty.
-    c_.the_gauge->set_height(0);
-    c_.the_gauge->set_visible(false);
 
     c_.Q1->on_focus = [this] {
         auto* q1 = c_.Q1->as<QPlainTextEdit>();
@@ -131,6 +126,9 @@ void Quest::build() {
 void Quest::on_load() {
     layout_ = record_layout(*this);
     expiring_ = false;
+    // Before the first grading the score panel is empty: blank texts and no red bar.
+    c_.the_gauge->set_height(0);
+    c_.the_gauge->set_visible(false);
     c_.Timer1->timer()->start();
 }
 
@@ -256,16 +254,24 @@ void Quest::quit_clicked() {
     end_the_test(program);
 }
 
+namespace {
+// Only an ordinary file that a directory listing shows counts; hidden ones and folders don't.
+bool side_file_exists(const QString& file) {
+    const QFileInfo info(file);
+    return info.isFile() && !info.isHidden();
+}
+}  // namespace
+
 void Quest::show_diagram(int slot) {
     const QString file = program.run.current_question.diagram_file[std::size_t(slot)];
-    if (QFileInfo(file).isFile()) {
+    if (side_file_exists(file)) {
         program.diagram.show_picture(file);
     }
 }
 
 void Quest::show_exhibit(int slot) {
     const QString file = program.run.current_question.exhibit_file[std::size_t(slot)];
-    if (QFileInfo(file).isFile()) {
+    if (side_file_exists(file)) {
         program.exhibit.show_file(file);
     }
 }
