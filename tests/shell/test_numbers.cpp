@@ -117,5 +117,9 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestNumbers)
+int run_number_tests(int argc, char* argv[]) {
+    TestNumbers tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
 #include "test_numbers.moc"

@@ -1,0 +1,419 @@
+#include <QtTest>
+#include <map>
+
+#include "bank/question_bank.h"
+#include "program.h"
+#include "scripted_platform.h"
+#include "shell/numbers.h"
+
+namespace {
+
+int choices_used(const QuestionRecord& r) {
+    int n = 0;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        if (!r.answer_text[k].isEmpty()) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+int choices_marked(const QuestionRecord& r) {
+    int n = 0;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        n += r.is_correct[k];
+    }
+    return n;
+}
+
+bool has_content(const QuestionRecord& r) {
+    if (!r.question_text.isEmpty() || !r.explanation.isEmpty() || !r.question_type.isEmpty() ||
+        !r.clue.isEmpty() || !r.reference.isEmpty()) {
+        return true;
+    }
+    for (std::size_t k = 0; k < r.answer_text.size(); ++k) {
+        if (!r.answer_text[k].isEmpty() || r.is_correct[k] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A line break that is not CR LF, which the screens would show wrongly.
+bool has_stray_line_end(const QString& text) {
+    return QString(text).remove(QLatin1String("\r\n")).contains(u'\r') ||
+           QString(text).remove(QLatin1String("\r\n")).contains(u'\n');
+}
+
+// Tallies of one property, printed as "2:6 3:1 4:140".
+using CountOf = std::map<int, int>;
+QString tally_text(const CountOf& tally) {
+    QStringList parts;
+    for (const auto& [value, count] : tally) {
+        parts << QStringLiteral("%1:%2").arg(value).arg(count);
+    }
+    return parts.join(u' ');
+}
+
+}  // namespace
+
+class TestBank : public QObject {
+    Q_OBJECT
+  private slots:
+    void startup_numbers_the_records() {
+        ScriptedPlatform platform;
+        Program program(platform);
+        program.start();
+        const QuestionBank& bank = program.bank;
+        QCOMPARE(int(bank.question_count), 204);
+        QVERIFY(has_content(bank[1]));
+        QVERIFY(has_content(bank[204]));
+        QCOMPARE(int(bank[204].question_id), 204);
+        QVERIFY(!has_content(bank[205]));
+        QCOMPARE(int(bank[205].question_id), 205);
+        QCOMPARE(int(bank[300].question_id), 300);
+        QVERIFY(!has_content(bank[301]));
+        QCOMPARE(int(bank[301].question_id), 0);
+        QCOMPARE(int(bank[1000].question_id), 0);
+        QVERIFY(!has_content(bank[0]));
+    }
+
+    void fill_in_is_told_by_the_first_four_letters_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("fill_in");
+        QTest::newRow("the built-in name") << "fill_in_the_blank" << true;
+        QTest::newRow("upper case") << "FILL_IN_THE_BLANK" << true;
+        QTest::newRow("mixed case") << "FiLl..." << true;
+        QTest::newRow("just the four letters") << "fill" << true;
+        QTest::newRow("another word that starts so") << "filler" << true;
+        QTest::newRow("three letters") << "fil" << false;
+        QTest::newRow("leading blank") << " fill_in_the_blank" << false;
+        QTest::newRow("single answer") << "single_answer" << false;
+        QTest::newRow("multi answer") << "multi_answer" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void fill_in_is_told_by_the_first_four_letters() {
+        QFETCH(QString, type);
+        QFETCH(bool, fill_in);
+        QuestionRecord record;
+        record.question_type = type;
+        QCOMPARE(is_fill_in(record), fill_in);
+    }
+
+    void quiz_rule_data() {
+        QTest::addColumn<int>("quiz");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("record");
+        QTest::newRow("quiz 1 starts the bank") << 1 << 1 << 1;
+        QTest::newRow("quiz 1 second question") << 1 << 2 << 5;
+        QTest::newRow("quiz 2 second question") << 2 << 2 << 6;
+        QTest::newRow("quiz 3 last question") << 3 << 51 << 203;
+        QTest::newRow("quiz 4 first question") << 4 << 1 << 4;
+        QTest::newRow("quiz 4 ends the bank") << 4 << 51 << 204;
+    }
+    void quiz_rule() {
+        QFETCH(int, quiz);
+        QFETCH(int, question);
+        QFETCH(int, record);
+        QCOMPARE(bank_index(question, quiz), record);
+    }
+
+    void quizzes_share_out_the_bank() {
+        std::vector<int> owner(205, 0);
+        for (int quiz = 1; quiz <= 4; ++quiz) {
+            for (int n = 1; n <= 51; ++n) {
+                const int i = bank_index(n, quiz);
+                QVERIFY(i >= 1 && i <= 204);
+                QCOMPARE(owner[std::size_t(i)], 0);
+                owner[std::size_t(i)] = quiz;
+            }
+        }
+    }
+
+    void reset_clears_the_test_state_of_slots_1_to_400() {
+        QuestionBank bank;
+        ProductInfo info;
+        fill_question_bank(bank, info);
+        number_questions(bank);
+        const QuestionRecord filled = bank[7];
+        for (int i : {1, 7, 204, 400, 401}) {
+            QuestionRecord& r = bank[i];
+            r.result = result_code::wrong;
+            r.typed_answer = QStringLiteral("ls -l");
+            r.choice_state[1] = 1;
+            r.choice_state[6] = 1;
+            r.answers_arranged = 1;
+        }
+
+        reset_test_state(bank);
+        for (int i = 1; i <= 400; ++i) {
+            const QuestionRecord& r = bank[i];
+            QVERIFY2(r.result == 0 && r.typed_answer.isEmpty() && r.answers_arranged == 0 &&
+                         r.choice_state == decltype(r.choice_state){},
+                     qPrintable(QStringLiteral("record %1 keeps test state").arg(i)));
+        }
+        const QuestionRecord& past = bank[401];
+        QCOMPARE(int(past.result), int(result_code::wrong));
+        QCOMPARE(past.typed_answer, QStringLiteral("ls -l"));
+        QCOMPARE(int(past.answers_arranged), 1);
+        // Content and numbering stay.
+        QCOMPARE(bank[7].question_text, filled.question_text);
+        QCOMPARE(bank[7].answer_text, filled.answer_text);
+        QCOMPARE(int(bank[7].question_id), 7);
+    }
+
+    void refill_restores_the_choice_order_and_keeps_test_state() {
+        QuestionBank bank;
+        ProductInfo info;
+        fill_question_bank(bank, info);
+        const QuestionRecord filled = bank[1];
+        QuestionRecord& r = bank[1];
+        // As the question screen leaves a shuffled question behind.
+        std::swap(r.answer_text[1], r.answer_text[3]);
+        std::swap(r.is_correct[1], r.is_correct[3]);
+        std::swap(r.answer_text[2], r.answer_text[4]);
+        std::swap(r.is_correct[2], r.is_correct[4]);
+        r.answers_arranged = 1;
+        r.result = result_code::right;
+        r.choice_state[1] = 1;
+        r.typed_answer = QStringLiteral("typed");
+        info.product_id = QStringLiteral("2329");
+
+        fill_question_bank(bank, info);
+        QCOMPARE(r.answer_text, filled.answer_text);
+        QCOMPARE(r.is_correct, filled.is_correct);
+        QCOMPARE(int(r.answers_arranged), 1);
+        QCOMPARE(int(r.result), int(result_code::right));
+        QCOMPARE(int(r.choice_state[1]), 1);
+        QCOMPARE(r.typed_answer, QStringLiteral("typed"));
+        QCOMPARE(int(bank.question_count), 204);
+        QCOMPARE(info.product_id, QStringLiteral(" "));  // the welcome load fixes it again
+    }
+
+    void line_lists_are_joined_with_cr_lf() {
+        const BuiltInBank parsed = parse_bank(R"({
+            "reference": "Shared title",
+            "questions": [
+                {"type": "single_answer",
+                 "question": ["First line", "", "Third line"],
+                 "explanation": ["One", "Two"],
+                 "clue": ["Only line"],
+                 "choices": [{"text": "yes", "correct": true}, {"text": "no"}]},
+                {"type": "fill_in_the_blank", "question": "Plain", "reference": "Own title",
+                 "choices": [{"text": "ls", "correct": true}],
+                 "exhibits": ["a.txt"], "diagrams": ["one.bmp", "two.bmp", "three.bmp"]}
+            ]})");
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QCOMPARE(parsed.records.size(), std::size_t(2));
+        const QuestionRecord& first = parsed.records[0];
+        QCOMPARE(first.question_text, QStringLiteral("First line\r\n\r\nThird line"));
+        QCOMPARE(first.explanation, QStringLiteral("One\r\nTwo"));
+        QCOMPARE(first.clue, QStringLiteral("Only line"));
+        QCOMPARE(first.reference, QStringLiteral("Shared title"));
+        QCOMPARE(first.answer_text[1], QStringLiteral("yes"));
+        QCOMPARE(int(first.is_correct[1]), 1);
+        QCOMPARE(first.answer_text[2], QStringLiteral("no"));
+        QCOMPARE(int(first.is_correct[2]), 0);
+        QVERIFY(first.answer_text[3].isEmpty());
+        const QuestionRecord& second = parsed.records[1];
+        QCOMPARE(second.question_text, QStringLiteral("Plain"));
+        QCOMPARE(second.reference, QStringLiteral("Own title"));
+        QCOMPARE(second.exhibit_file[1], QStringLiteral("a.txt"));
+        QVERIFY(second.exhibit_file[2].isEmpty());
+        QCOMPARE(second.diagram_file[3], QStringLiteral("three.bmp"));
+    }
+
+    void malformed_data_is_refused_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("cut off") << QByteArray(R"({"questions": [{"type": "single_answer")");
+        QTest::newRow("not an object") << QByteArray(R"([{"type": "single_answer"}])");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("question is a number")
+            << QByteArray(R"({"questions": [{"question": "ok"}, {"question": 42}]})");
+        QTest::newRow("a line that is not text")
+            << QByteArray(R"({"questions": [{"explanation": ["one", 2]}]})");
+        QTest::newRow("seven choices") << QByteArray(
+            R"({"questions": [{"choices": [{"text": "a"}, {"text": "b"}, {"text": "c"},)"
+            R"( {"text": "d"}, {"text": "e"}, {"text": "f"}, {"text": "g"}]}]})");
+        QTest::newRow("four exhibits")
+            << QByteArray(R"({"questions": [{"exhibits": ["a", "b", "c", "d"]}]})");
+        QTest::newRow("diagrams not a list")
+            << QByteArray(R"({"questions": [{"diagrams": "one.bmp"}]})");
+    }
+    void malformed_data_is_refused() {
+        QFETCH(QByteArray, json);
+        const BuiltInBank parsed = parse_bank(json);
+        QVERIFY(!parsed.error.isEmpty());
+        QVERIFY(parsed.records.empty());
+    }
+
+    void built_in_data_parses() {
+        const BuiltInBank& parsed = built_in_bank();
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QCOMPARE(parsed.records.size(), std::size_t(204));
+    }
+
+    // The shape the screens and the quizzes are built for. Every count that is off is listed.
+    void built_in_bank_has_its_shape() {
+        QuestionBank bank;
+        ProductInfo info;
+        fill_question_bank(bank, info);
+        QStringList off;
+        auto expect = [&off](const QString& what, const QString& expected, const QString& got) {
+            if (expected != got) {
+                off << QStringLiteral("%1: expected %2, got %3").arg(what, expected, got);
+            }
+        };
+        auto expect_n = [&expect](const QString& what, qsizetype expected, qsizetype got) {
+            expect(what, QString::number(expected), QString::number(got));
+        };
+
+        expect_n("question_count", 204, bank.question_count);
+        CountOf single_choices, single_marked, multi_choices, multi_marked;
+        int single = 0, multi = 0, fill = 0, fill_all_marked = 0, fill_four_one_marked = 0;
+        std::array<std::array<int, 3>, 5> mix{};  // quiz -> single, multi, fill-in
+        int clues = 0, multi_line_explanations = 0, multi_line_questions = 0;
+        qsizetype longest_explanation = 0, longest_question = 0, longest_choice = 0;
+        QStringList references;
+        for (int i = 1; i <= 204; ++i) {
+            const QuestionRecord& r = bank[i];
+            const QString at = QStringLiteral("record %1").arg(i);
+            const int used = choices_used(r);
+            const int marked = choices_marked(r);
+            const int quiz = (i - 1) % 4 + 1;
+            if (r.question_type == QLatin1String("single_answer")) {
+                ++single;
+                ++mix[std::size_t(quiz)][0];
+                ++single_choices[used];
+                ++single_marked[marked];
+            } else if (r.question_type == QLatin1String("multi_answer")) {
+                ++multi;
+                ++mix[std::size_t(quiz)][1];
+                ++multi_choices[used];
+                ++multi_marked[marked];
+            } else if (r.question_type == QLatin1String("fill_in_the_blank")) {
+                ++fill;
+                ++mix[std::size_t(quiz)][2];
+                if (used < 2 || used > 4 || marked < 1 || marked > 3) {
+                    off << at + QStringLiteral(": fill-in with %1 texts, %2 marked")
+                                    .arg(used)
+                                    .arg(marked);
+                }
+                fill_all_marked += marked == used ? 1 : 0;
+                fill_four_one_marked += used == 4 && marked == 1 ? 1 : 0;
+            } else {
+                off << at + QStringLiteral(": unknown type \"%1\"").arg(r.question_type);
+            }
+
+            // Choices fill slots from 1 up, E. and F. stay empty, marks stand on choices only.
+            for (std::size_t k = 1; k <= 6; ++k) {
+                const bool filled = !r.answer_text[k].isEmpty();
+                if (filled != (int(k) <= used)) {
+                    off << at + QStringLiteral(": gap before choice %1").arg(k);
+                }
+                if (filled && is_blank(r.answer_text[k])) {
+                    off << at + QStringLiteral(": choice %1 is only blanks").arg(k);
+                }
+                if (r.is_correct[k] != 0 && (r.is_correct[k] != 1 || !filled)) {
+                    off << at + QStringLiteral(": mark on empty choice %1").arg(k);
+                }
+                longest_choice = std::max(longest_choice, r.answer_text[k].size());
+                if (has_stray_line_end(r.answer_text[k])) {
+                    off << at + QStringLiteral(": choice %1 breaks lines without CR LF").arg(k);
+                }
+            }
+            if (used > 4) {
+                off << at + QStringLiteral(": uses E. or F.");
+            }
+            for (std::size_t k = 0; k <= 3; ++k) {
+                if (!r.diagram_file[k].isEmpty() || !r.exhibit_file[k].isEmpty()) {
+                    off << at + QStringLiteral(": names a diagram or exhibit");
+                }
+            }
+            if (!r.clue.isEmpty()) {
+                ++clues;
+                if (!r.explanation.isEmpty()) {
+                    off << at + QStringLiteral(": has a clue and an explanation");
+                }
+            }
+            if (!references.contains(r.reference)) {
+                references << r.reference;
+            }
+            multi_line_explanations += r.explanation.contains(QLatin1String("\r\n")) ? 1 : 0;
+            multi_line_questions += r.question_text.contains(QLatin1String("\r\n")) ? 1 : 0;
+            for (const QString* text : {&r.question_text, &r.explanation, &r.clue, &r.reference}) {
+                if (has_stray_line_end(*text)) {
+                    off << at + QStringLiteral(": breaks lines without CR LF");
+                }
+            }
+            if (is_blank(r.question_text)) {
+                off << at + QStringLiteral(": no question text");
+            }
+            longest_explanation = std::max(longest_explanation, r.explanation.size());
+            longest_question = std::max(longest_question, r.question_text.size());
+            if (r.result != 0 || r.answers_arranged != 0 || !r.typed_answer.isEmpty() ||
+                r.choice_state != decltype(r.choice_state){}) {
+                off << at + QStringLiteral(": filled with test state");
+            }
+        }
+
+        expect_n("single_answer records", 147, single);
+        expect_n("multi_answer records", 49, multi);
+        expect_n("fill_in_the_blank records", 8, fill);
+        expect("single_answer choices used", "2:6 3:1 4:140", tally_text(single_choices));
+        expect("single_answer choices marked", "1:147", tally_text(single_marked));
+        expect("multi_answer choices used", "4:49", tally_text(multi_choices));
+        expect("multi_answer choices marked", "1:4 2:26 3:12 4:7", tally_text(multi_marked));
+        expect_n("fill-in records with every text marked", 6, fill_all_marked);
+        expect_n("fill-in records with four texts, one marked", 2, fill_four_one_marked);
+        const std::array<std::array<int, 3>, 5> wanted_mix{
+            {{}, {{35, 14, 2}}, {{41, 8, 2}}, {{33, 17, 1}}, {{38, 10, 3}}}};
+        for (std::size_t q = 1; q <= 4; ++q) {
+            auto text = [](const std::array<int, 3>& m) {
+                return QStringLiteral("%1/%2/%3").arg(m[0]).arg(m[1]).arg(m[2]);
+            };
+            expect(QStringLiteral("quiz %1 single/multi/fill-in").arg(q), text(wanted_mix[q]),
+                   text(mix[q]));
+        }
+        expect_n("records with a clue", 1, clues);
+        expect_n("reference titles", 1, references.size());
+        if (references.size() == 1 && is_blank(references.first())) {
+            off << QStringLiteral("the reference title is blank");
+        }
+        expect_n("explanations with line breaks", 59, multi_line_explanations);
+        expect_n("questions with line breaks", 1, multi_line_questions);
+        if (longest_explanation > 1031) {
+            expect_n("longest explanation at most", 1031, longest_explanation);
+        }
+        if (longest_question > 226) {
+            expect_n("longest question at most", 226, longest_question);
+        }
+        if (longest_choice > 315) {
+            expect_n("longest choice at most", 315, longest_choice);
+        }
+
+        const QuestionRecord& first = bank[1];
+        expect("record 1 type", "single_answer", first.question_type);
+        expect_n("record 1 choices used", 4, choices_used(first));
+        expect("record 1 marks", "0010",
+               QStringLiteral("%1%2%3%4")
+                   .arg(first.is_correct[1])
+                   .arg(first.is_correct[2])
+                   .arg(first.is_correct[3])
+                   .arg(first.is_correct[4]));
+        expect("record 1 clue", "", first.clue);
+        if (first.explanation.isEmpty()) {
+            off << QStringLiteral("record 1 has no explanation");
+        }
+        for (int i = 205; i <= QuestionBank::last_slot; ++i) {
+            if (has_content(bank[i])) {
+                off << QStringLiteral("record %1: content past the bank").arg(i);
+            }
+        }
+
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestBank)
+#include "test_bank.moc"
