@@ -19,7 +19,7 @@
 // The whole program: the bank, the shared values, the one random generator, the platform and
 // one instance of every window. Windows reach each other and the shared values through it.
 class Program {
-public:
+  public:
     explicit Program(Platform& platform);
     ~Program();
     Program(const Program&) = delete;
@@ -62,7 +62,7 @@ public:
     // Every window, in the order the shutdown unloads them.
     std::array<Form*, 8> forms();
 
-private:
+  private:
     void check_liveness();
 
     QObject events_;  // context of the queued checks: they die with the program

@@ -13,7 +13,9 @@ bool is_fill_in(const QuestionRecord& record) {
     return record.question_type.left(4).toUpper() == QLatin1String("FILL");
 }
 
-int bank_index(int quiz_question, int quiz) { return (quiz_question - 1) * 4 + quiz; }
+int bank_index(int quiz_question, int quiz) {
+    return (quiz_question - 1) * 4 + quiz;
+}
 
 namespace {
 

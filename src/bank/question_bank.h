@@ -10,7 +10,7 @@
 // Slots are counted from 1 as the program shows them; element 0 of every array is unused.
 struct QuestionRecord {
     QString question_text;
-    std::array<QString, 7> answer_text;      // choices "A." .. "F."; empty = no such choice
+    std::array<QString, 7> answer_text;        // choices "A." .. "F."; empty = no such choice
     std::array<std::int16_t, 7> is_correct{};  // 1 = that choice is a correct answer
     QString explanation;
     QString question_type;  // "single_answer", "multi_answer" or "fill_in_the_blank"

@@ -20,8 +20,8 @@ void FinalScore::build() {
     c_.total_score = add(ControlKind::box, QStringLiteral("total_score"), 120, 480, 9015, 495);
     c_.total_score->set_colours(QColor(255, 0, 0));
     c_.total_score->set_accessible_name(QStringLiteral("Score bar"));
-    c_.right_score =
-        add(ControlKind::box, QStringLiteral("right_score"), -120, 0, 7095, 495, {}, c_.total_score);
+    c_.right_score = add(ControlKind::box, QStringLiteral("right_score"), -120, 0, 7095, 495, {},
+                         c_.total_score);
     c_.right_score->set_colours(QColor(0, 0, 192));
     c_.right_score->set_accessible_name(QStringLiteral("Share right"));
     for (auto [name, top, text] : {std::tuple{"Label1", 1080, "Total Right:"},
@@ -36,8 +36,8 @@ void FinalScore::build() {
     const char* filters[] = {"Wrong Questions", "All Questions", "Right Questions"};
     for (int i = 0; i < 3; ++i) {
         c_.whichq[std::size_t(i)] =
-            add(ControlKind::option_button, QStringLiteral("whichq(%1)").arg(i), 360 + i * 3300 + (i == 2 ? -60 : 0),
-                2760, 1815, 255, QLatin1String(filters[i]));
+            add(ControlKind::option_button, QStringLiteral("whichq(%1)").arg(i),
+                360 + i * 3300 + (i == 2 ? -60 : 0), 2760, 1815, 255, QLatin1String(filters[i]));
         c_.whichq[std::size_t(i)]->on_click = [this] { calc_list(); };
     }
     c_.whichq[1]->set_value(1);
@@ -66,13 +66,16 @@ void FinalScore::on_load() {
     c_.rig->set_text(number_text(run.right_count));
     c_.tot->set_text(number_text(run.questions_per_quiz));
     c_.per->set_text(number_text(percent) + QLatin1Char('%'));
-    c_.right_score->set_width(double(float(c_.total_score->width().value_or(0)) * float(percent) / 100.0f));
+    c_.right_score->set_width(
+        double(float(c_.total_score->width().value_or(0)) * float(percent) / 100.0f));
     c_.Label4->set_text(percent == 100 ? QStringLiteral("Congratulations, try a different test")
                                        : QStringLiteral("Take this test until you get 100%"));
     calc_list();
 }
 
-void FinalScore::on_unload() { program.quest.unload(); }
+void FinalScore::on_unload() {
+    program.quest.unload();
+}
 
 void FinalScore::calc_list() {
     Controls& c = ui();
@@ -100,5 +103,5 @@ void FinalScore::review_selected() {
     run.current_question = program.bank[run.current_index];
     // The verdict follows the reviewed question's own result, not the last grading.
     show_answer(program, run.current_question.result == result_code::right ? answer_code::right
-                                                                            : answer_code::wrong);
+                                                                           : answer_code::wrong);
 }

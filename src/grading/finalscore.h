@@ -8,13 +8,13 @@
 // The results screen: totals, the percentage bar, a verdict and the list of the test's
 // questions, any of which can be reviewed in the answer window.
 class FinalScore : public Form {
-public:
+  public:
     explicit FinalScore(Program& program) : Form(program, QStringLiteral("finalscore")) {}
 
     // Refills the list from the selected filter.
     void calc_list();
 
-private:
+  private:
     void build() override;
     void on_load() override;
     void on_unload() override;

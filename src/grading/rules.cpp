@@ -5,7 +5,9 @@
 #include "shell/numbers.h"
 
 namespace {
-QString answer_key(const QString& text) { return strip_spaces(text.toUpper()); }
+QString answer_key(const QString& text) {
+    return strip_spaces(text.toUpper());
+}
 const char letters[] = " ABCDEF";
 }  // namespace
 
@@ -53,8 +55,9 @@ float wrong_bar_height(double frame_height, const Tally& tally) {
 }
 
 QString answer_window_text(const QuestionRecord& q, std::int16_t status) {
-    QString text = status == answer_code::right ? QStringLiteral("Great Job.\r\nThe answer(s): ")
-                                                : QStringLiteral("Incorrect.\r\nThe correct answer(s): ");
+    QString text = status == answer_code::right
+                       ? QStringLiteral("Great Job.\r\nThe answer(s): ")
+                       : QStringLiteral("Incorrect.\r\nThe correct answer(s): ");
     if (!is_fill_in(q)) {
         for (std::size_t i = 1; i <= 6; ++i) {
             if (q.is_correct[i] == 1) {
@@ -77,9 +80,10 @@ QString corrections_link(const QString& author_email, std::int16_t question_id,
                          const QString& test_title, const QString& product_id) {
     const QString eight = QStringLiteral("%20%20%20%20%20%20%20%20");
     QString link = QStringLiteral("mailto:") + author_email + QStringLiteral("?subject=") +
-                   QStringLiteral("Question%20ID%20(QID)=%20") + number_text(question_id).trimmed() +
-                   eight + QStringLiteral("Test%20Name=") + test_title + eight +
-                   QStringLiteral("Product%20ID=") + product_id + QStringLiteral("%20%20%20%20");
+                   QStringLiteral("Question%20ID%20(QID)=%20") +
+                   number_text(question_id).trimmed() + eight + QStringLiteral("Test%20Name=") +
+                   test_title + eight + QStringLiteral("Product%20ID=") + product_id +
+                   QStringLiteral("%20%20%20%20");
     return link.replace(QLatin1Char(' '), QLatin1String("%20"));
 }
 

@@ -39,8 +39,9 @@ void Quest::build() {
                           1560 + (i - 1) * 600, 615, 300, QString(letter(i)) + u'.', 9.75);
     }
     for (int i = 1; i <= 6; ++i) {
-        Control* box = add_with_font(ControlKind::multi_line_text, QStringLiteral("abox(%1)").arg(i),
-                                     1680, 1560 + (i - 1) * 600, 6900, 495, {}, 9.75);
+        Control* box =
+            add_with_font(ControlKind::multi_line_text, QStringLiteral("abox(%1)").arg(i), 1680,
+                          1560 + (i - 1) * 600, 6900, 495, {}, 9.75);
         box->set_border(false);
         box->set_scroll_bar(true);
         box->set_read_only(i != 1);
@@ -63,8 +64,8 @@ void Quest::build() {
                                   4575, 375, {}, 9.75);
     c_.cluebutton = add_with_font(ControlKind::button, QStringLiteral("cluebutton"), 720, 5160, 615,
                                   375, QStringLiteral("CLUE"), 8.25);
-    c_.quitquiz = add_with_font(ControlKind::button, QStringLiteral("quitquiz"), 720, 5640, 855, 495,
-                                QStringLiteral("Quit Test"), 8.25);
+    c_.quitquiz = add_with_font(ControlKind::button, QStringLiteral("quitquiz"), 720, 5640, 855,
+                                495, QStringLiteral("Quit Test"), 8.25);
     for (int i = 1; i <= 3; ++i) {
         c_.diagrambutton[std::size_t(i)] = add_with_font(
             ControlKind::button, QStringLiteral("diagrambutton(%1)").arg(i), 1440 + (i - 1) * 1200,
@@ -77,8 +78,8 @@ void Quest::build() {
             5160, 1095, 315, QStringLiteral("Exhibit #%1").arg(i), 8.25);
         c_.exhibitbutton[std::size_t(i)]->on_click = [this, i] { show_exhibit(i); };
     }
-    c_.backbutton = add_with_font(ControlKind::button, QStringLiteral("backbutton"), 6960, 5640, 975,
-                                  375, QStringLiteral("<- BACK"), 8.25);
+    c_.backbutton = add_with_font(ControlKind::button, QStringLiteral("backbutton"), 6960, 5640,
+                                  975, 375, QStringLiteral("<- BACK"), 8.25);
     c_.NextButton = add_with_font(ControlKind::button, QStringLiteral("NextButton"), 8040, 5640,
                                   1335, 375, QStringLiteral("&NEXT ->"), 8.25);
     add_with_font(ControlKind::label, QStringLiteral("Label3"), 8640, 120, 735, 255,
@@ -94,19 +95,19 @@ void Quest::build() {
     add_line(QStringLiteral("Line3"), 8640, 1080, 8640, 5280);
     add_line(QStringLiteral("Line2"), 8760, 3360, 9360, 3360);
     add_line(QStringLiteral("Line1"), 8760, 4200, 9360, 4200);
-    c_.Percent_Right = add_with_font(ControlKind::label, QStringLiteral("Percent_Right"), 8880, 3000,
-                                     495, 255, {}, 8.25);
+    c_.Percent_Right = add_with_font(ControlKind::label, QStringLiteral("Percent_Right"), 8880,
+                                     3000, 495, 255, {}, 8.25);
     c_.Label2 = add_with_font(ControlKind::label, QStringLiteral("Label2"), 8760, 3480, 735, 255,
                               QStringLiteral("Score:"), 8.25);
-    c_.score = add_with_font(ControlKind::label, QStringLiteral("score"), 8760, 3840, 615, 255, {},
-                             8.25);
+    c_.score =
+        add_with_font(ControlKind::label, QStringLiteral("score"), 8760, 3840, 615, 255, {}, 8.25);
     add_with_font(ControlKind::label, QStringLiteral("Label4"), 8760, 4440, 1095, 255,
                   QStringLiteral("QID:"), 8.25);
-    c_.qid = add_with_font(ControlKind::label, QStringLiteral("qid"), 9120, 4680, 375, 255, {}, 8.25);
+    c_.qid =
+        add_with_font(ControlKind::label, QStringLiteral("qid"), 9120, 4680, 375, 255, {}, 8.25);
     c_.Timer1 = add(ControlKind::timer, QStringLiteral("Timer1"), 0, 0, 0, 0);
     c_.Timer1->timer()->setInterval(2000);
     c_.Timer1->on_change = [this] { timer_tick(); };
-
 
     c_.Q1->on_focus = [this] {
         auto* q1 = c_.Q1->as<QPlainTextEdit>();
@@ -132,7 +133,9 @@ void Quest::on_load() {
     c_.Timer1->timer()->start();
 }
 
-void Quest::on_resize() { scale_layout(*this, layout_); }
+void Quest::on_resize() {
+    scale_layout(*this, layout_);
+}
 
 void Quest::on_unload() {
     c_.Timer1->timer()->stop();
@@ -210,13 +213,21 @@ ChoiceBoxes Quest::choice_boxes() {
     return boxes;
 }
 
-QString Quest::typed_text() { return ui().abox[1]->text(); }
+QString Quest::typed_text() {
+    return ui().abox[1]->text();
+}
 
-void Quest::focus_typing() { ui().abox[1]->focus(); }
+void Quest::focus_typing() {
+    ui().abox[1]->focus();
+}
 
-void Quest::focus_next() { ui().NextButton->focus(); }
+void Quest::focus_next() {
+    ui().NextButton->focus();
+}
 
-double Quest::gauge_frame_height() { return ui().Gauge1->height().value_or(0); }
+double Quest::gauge_frame_height() {
+    return ui().Gauge1->height().value_or(0);
+}
 
 void Quest::show_score(const QString& score, const QString& percent, float wrong_height) {
     Controls& c = ui();
@@ -283,8 +294,8 @@ void Quest::timer_tick() {
     }
     const qint64 elapsed = program.run.start_time.secsTo(program.platform.now());
     if (!time_expired(options.time_limit_minutes, elapsed)) {
-        set_caption(timed_caption(design_caption(),
-                                  minutes_left(options.time_limit_minutes, elapsed)));
+        set_caption(
+            timed_caption(design_caption(), minutes_left(options.time_limit_minutes, elapsed)));
         return;
     }
     // Expiry runs once, and never under the answer window: the first tick after it closes.

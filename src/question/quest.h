@@ -9,7 +9,7 @@
 // The question screen: one question of the running test at a time, its choices or a box to
 // type in, the clue, exhibit and diagram buttons, and the live score panel.
 class Quest : public Form {
-public:
+  public:
     explicit Quest(Program& program) : Form(program, QStringLiteral("quest")) {}
 
     // Moves the test on by one position and shows that question, or ends the test past the
@@ -29,7 +29,7 @@ public:
     // Timer1's tick: the minutes left of a timed test in the caption, and its end on time.
     void timer_tick();
 
-private:
+  private:
     void build() override;
     void on_load() override;
     void on_unload() override;

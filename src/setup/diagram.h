@@ -5,14 +5,14 @@
 
 // A resizable side window showing a diagram picture stretched to its size.
 class Diagram : public Form {
-public:
+  public:
     explicit Diagram(Program& program) : Form(program, QStringLiteral("Diagram")) {}
 
     // Shows the window with the picture. An open window keeps its place and size. A file that
     // is not a readable picture is reported and changes nothing.
     void show_picture(const QString& file);
 
-private:
+  private:
     void build() override;
     void on_load() override;
     void on_resize() override { scale_layout(*this, layout_); }

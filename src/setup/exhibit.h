@@ -5,14 +5,14 @@
 
 // A resizable side window showing the text of an exhibit file.
 class Exhibit : public Form {
-public:
+  public:
     explicit Exhibit(Program& program) : Form(program, QStringLiteral("Exhibit")) {}
 
     // Shows the window, centred, with the file's lines, each followed by CR LF. A file that
     // cannot be read is reported and changes nothing.
     void show_file(const QString& file);
 
-private:
+  private:
     void build() override;
     void on_load() override { layout_ = record_layout(*this); }
     void on_resize() override { scale_layout(*this, layout_); }

@@ -26,7 +26,9 @@ void apply_learning_preset(OptionsState& s) {
     s.scoregraph = 1;
 }
 
-int stored_check_value(const QString& stored) { return to_int16(text_value(stored)) == 1 ? 1 : 0; }
+int stored_check_value(const QString& stored) {
+    return to_int16(text_value(stored)) == 1 ? 1 : 0;
+}
 
 bool apply_stored_options(OptionsState& s, const SettingReader& read) {
     if (read(QStringLiteral("savesettings")) != QLatin1String("saved")) {

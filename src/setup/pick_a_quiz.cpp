@@ -9,12 +9,14 @@
 
 void PickAQuiz::build() {
     design(8100, 4020, Border::fixed_single, QStringLiteral("Start the QUIZ"));
-    auto frame = [this](const char* name, double l, double t, double w, double h, const char* text) {
+    auto frame = [this](const char* name, double l, double t, double w, double h,
+                        const char* text) {
         return add(ControlKind::frame, QLatin1String(name), l, t, w, h, QLatin1String(text));
     };
     auto check = [this](Control* in, const char* name, double l, double t, double w, double h,
                         const char* text) {
-        return add(ControlKind::check_box, QLatin1String(name), l, t, w, h, QLatin1String(text), in);
+        return add(ControlKind::check_box, QLatin1String(name), l, t, w, h, QLatin1String(text),
+                   in);
     };
 
     Control* frame1 = frame("Frame1", 120, 120, 2295, 2655, "Which Quiz");
@@ -102,9 +104,13 @@ void PickAQuiz::on_load() {
     apply_timer_rule();
 }
 
-void PickAQuiz::on_unload() { program.welcome.unload(); }
+void PickAQuiz::on_unload() {
+    program.welcome.unload();
+}
 
-void PickAQuiz::focus_start() { ui().Command1->focus(); }
+void PickAQuiz::focus_start() {
+    ui().Command1->focus();
+}
 
 OptionsState PickAQuiz::state() {
     Controls& c = ui();

@@ -8,7 +8,7 @@
 // The options screen: which quiz, how the test behaves, two presets, saving the options and
 // starting the test.
 class PickAQuiz : public Form {
-public:
+  public:
     explicit PickAQuiz(Program& program) : Form(program, QStringLiteral("pick_a_quiz")) {}
 
     void focus_start();
@@ -17,7 +17,7 @@ public:
     OptionsState state();
     void set_state(const OptionsState& state);
 
-private:
+  private:
     void build() override;
     void on_load() override;
     void on_unload() override;

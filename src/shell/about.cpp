@@ -5,9 +5,9 @@
 
 QString about_text(const ProductInfo& info) {
     const std::pair<const char*, const QString*> lines[] = {
-        {"ProductID: ", &info.product_id},     {"Prod Name: ", &info.product_name},
+        {"ProductID: ", &info.product_id},      {"Prod Name: ", &info.product_name},
         {"Version:   ", &info.product_version}, {"Price:     ", &info.product_price},
-        {"Test Name: ", &info.test_title},     {"E-mail:    ", &info.contact_email},
+        {"Test Name: ", &info.test_title},      {"E-mail:    ", &info.contact_email},
     };
     QString text;
     for (const auto& [label, value] : lines) {

@@ -5,10 +5,10 @@
 // The product's identifying texts in a fixed-pitch block. Closing only hides it, so it
 // reopens where the user left it.
 class About : public Form {
-public:
+  public:
     explicit About(Program& program) : Form(program, QStringLiteral("About1")) {}
 
-private:
+  private:
     void build() override;
     void on_load() override;
 

@@ -23,20 +23,22 @@ double twips_per_pixel() {
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
-int to_pixels(double twips) { return int(std::lround(twips / twips_per_pixel())); }
+int to_pixels(double twips) {
+    return int(std::lround(twips / twips_per_pixel()));
+}
 
 namespace {
 
 // A picture drawn stretched to the control's whole size, proportions not kept.
 class PictureWidget : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
     void set_picture(const QPixmap& picture) {
         picture_ = picture;
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         if (!picture_.isNull()) {
             QPainter painter(this);
@@ -45,13 +47,13 @@ protected:
         }
     }
 
-private:
+  private:
     QPixmap picture_;
 };
 
 // A one-pixel line between two points given relative to the widget's own corner.
 class LineWidget : public QWidget {
-public:
+  public:
     explicit LineWidget(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -61,14 +63,14 @@ public:
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
         painter.drawLine(from_, to_);
     }
 
-private:
+  private:
     QPoint from_, to_;
 };
 
@@ -171,7 +173,9 @@ Control::Control(ControlKind kind, const QString& name, QWidget* parent)
     }
 }
 
-bool Control::has_box() const { return kind_ != ControlKind::line && kind_ != ControlKind::timer; }
+bool Control::has_box() const {
+    return kind_ != ControlKind::line && kind_ != ControlKind::timer;
+}
 
 bool Control::has_font() const {
     switch (kind_) {
@@ -192,15 +196,33 @@ std::optional<double> only_if(bool has, double value) {
 }
 }  // namespace
 
-std::optional<double> Control::left() const { return only_if(has_box(), left_); }
-std::optional<double> Control::top() const { return only_if(has_box(), top_); }
-std::optional<double> Control::width() const { return only_if(has_box(), width_); }
-std::optional<double> Control::height() const { return only_if(has_box(), height_); }
-std::optional<double> Control::font_size() const { return only_if(has_font(), font_size_); }
-std::optional<double> Control::x1() const { return only_if(kind_ == ControlKind::line, x1_); }
-std::optional<double> Control::y1() const { return only_if(kind_ == ControlKind::line, y1_); }
-std::optional<double> Control::x2() const { return only_if(kind_ == ControlKind::line, x2_); }
-std::optional<double> Control::y2() const { return only_if(kind_ == ControlKind::line, y2_); }
+std::optional<double> Control::left() const {
+    return only_if(has_box(), left_);
+}
+std::optional<double> Control::top() const {
+    return only_if(has_box(), top_);
+}
+std::optional<double> Control::width() const {
+    return only_if(has_box(), width_);
+}
+std::optional<double> Control::height() const {
+    return only_if(has_box(), height_);
+}
+std::optional<double> Control::font_size() const {
+    return only_if(has_font(), font_size_);
+}
+std::optional<double> Control::x1() const {
+    return only_if(kind_ == ControlKind::line, x1_);
+}
+std::optional<double> Control::y1() const {
+    return only_if(kind_ == ControlKind::line, y1_);
+}
+std::optional<double> Control::x2() const {
+    return only_if(kind_ == ControlKind::line, x2_);
+}
+std::optional<double> Control::y2() const {
+    return only_if(kind_ == ControlKind::line, y2_);
+}
 
 namespace {
 bool assign(bool has, double& field, double value) {
@@ -280,7 +302,9 @@ void Control::apply_geometry() {
     widget_->setGeometry(to_pixels(left_), to_pixels(top_), to_pixels(width_), to_pixels(height_));
 }
 
-bool Control::visible() const { return widget_ ? !widget_->isHidden() : true; }
+bool Control::visible() const {
+    return widget_ ? !widget_->isHidden() : true;
+}
 
 void Control::set_visible(bool visible) {
     if (widget_) {
@@ -359,7 +383,7 @@ void Control::set_font(const QString& family, double points, bool bold) {
     QFont font;
     font.setStyleHint(family == QLatin1String("Courier New") ? QFont::Monospace : QFont::SansSerif);
     font.setFamily(family == QLatin1String("MS Sans Serif") ? QStringLiteral("Liberation Sans")
-                                                             : family);
+                                                            : family);
     font.setBold(bold);
     widget_->setFont(font);
     set_font_size(points);
@@ -429,7 +453,9 @@ void Control::detach() {
     }
 }
 
-bool Control::has_focus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
+bool Control::has_focus() const {
+    return widget_ && widget_->window()->focusWidget() == widget_;
+}
 
 bool Control::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget_ && !detached_) {

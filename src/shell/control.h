@@ -35,7 +35,7 @@ enum class ControlKind {
 // Geometry is kept in twips relative to its container exactly as it was set; each property
 // accessor reports failure for a property the control does not have.
 class Control : public QObject {
-public:
+  public:
     Control(ControlKind kind, const QString& name, QWidget* parent);
 
     const QString& name() const { return name_; }
@@ -101,10 +101,10 @@ public:
     std::function<void()> on_focus;
     std::function<bool(int key)> on_key;  // returns true when the key was consumed
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool has_box() const;
     bool has_font() const;
     void apply_geometry();

@@ -35,7 +35,9 @@ void FormWindow::hideEvent(QHideEvent* event) {
 
 Form::Form(Program& program, QString name) : program(program), name_(std::move(name)) {}
 
-Form::~Form() { delete window_; }
+Form::~Form() {
+    delete window_;
+}
 
 void Form::ensure_loaded() {
     if (phase_ == Phase::unloaded) {

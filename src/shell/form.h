@@ -14,19 +14,19 @@ class Program;
 // form, so that the close box unloads the window and the form's twips geometry follows the user.
 class FormWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FormWindow(Form& form);
 
-signals:
+  signals:
     void hidden();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     Form& form_;
 };
 
@@ -35,7 +35,7 @@ private:
 // first, running its load step; unloading runs the unload step at once and is ignored for a
 // window that is unloaded or still loading or unloading.
 class Form {
-public:
+  public:
     enum class Phase { unloaded, loading, loaded, unloading };
     enum class Border { fixed_dialog, fixed_single, sizable };
 
@@ -73,7 +73,7 @@ public:
     const std::vector<Control*>& controls();
     Control* control(const QString& name);
 
-protected:
+  protected:
     // Builds the controls at their design geometry; called at every load.
     virtual void build() = 0;
     virtual void on_load() {}
@@ -88,7 +88,7 @@ protected:
 
     Program& program;
 
-private:
+  private:
     friend class FormWindow;
     void ensure_loaded();
     void apply_geometry();

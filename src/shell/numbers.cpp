@@ -120,4 +120,6 @@ QString strip_spaces(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-bool is_blank(const QString& text) { return strip_spaces(text).isEmpty(); }
+bool is_blank(const QString& text) {
+    return strip_spaces(text).isEmpty();
+}

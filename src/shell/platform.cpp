@@ -62,7 +62,9 @@ void QtPlatform::run_modal(Form& form) {
     }
 }
 
-QDateTime QtPlatform::now() { return to_second(QDateTime::currentDateTime()); }
+QDateTime QtPlatform::now() {
+    return to_second(QDateTime::currentDateTime());
+}
 
 void QtPlatform::open_url(const QString& url) {
     // The desktop's own opener: the link is never handed to a shell.
@@ -78,4 +80,6 @@ void QtPlatform::write_setting(const QString& key, const QString& text) {
     settings_->sync();
 }
 
-void QtPlatform::end_program() { QCoreApplication::exit(0); }
+void QtPlatform::end_program() {
+    QCoreApplication::exit(0);
+}

@@ -11,7 +11,7 @@ class QSettings;
 // Everything the program asks of its surroundings. The real program uses QtPlatform; the
 // tests use a scripted platform that answers message boxes and modal windows at once.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     virtual QSizeF screen_size() = 0;  // twips
@@ -29,7 +29,7 @@ public:
 // The desktop: Qt's screens, message boxes, event loops and the per-user settings store
 // (application key "veltrixtest", section "stuff").
 class QtPlatform : public Platform {
-public:
+  public:
     // An empty settings file means the user's own store.
     explicit QtPlatform(const QString& settings_file = {});
     ~QtPlatform() override;
@@ -44,7 +44,7 @@ public:
     void write_setting(const QString& key, const QString& text) override;
     void end_program() override;
 
-private:
+  private:
     std::unique_ptr<QSettings> settings_;
     bool busy_ = false;
 };

@@ -8,7 +8,7 @@
 // The program's one random generator. A draw is 24 random bits divided by 2^24, so
 // 0 <= u < 1 holds exactly and every index computed from a draw stays in range.
 class RandomGenerator {
-public:
+  public:
     void reseed(std::uint64_t seed);
     void reseed_from_clock(const QDateTime& now);
     double draw();
@@ -17,7 +17,7 @@ public:
     // leaves such a sequence alone.
     void use_sequence(std::vector<double> draws);
 
-private:
+  private:
     std::mt19937 engine_{0};
     std::vector<double> sequence_;
     std::size_t next_ = 0;

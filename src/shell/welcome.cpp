@@ -53,8 +53,8 @@ void Welcome::build() {
     c_.author_name2 =
         add(ControlKind::text_box, QStringLiteral("author_name2"), 2880, 4080, 2055, 195);
     c_.author_name2->set_accessible_name(QStringLiteral("Author's address"));
-    c_.test_description =
-        add(ControlKind::multi_line_text, QStringLiteral("test_description"), 120, 4320, 4695, 1605);
+    c_.test_description = add(ControlKind::multi_line_text, QStringLiteral("test_description"), 120,
+                              4320, 4695, 1605);
     c_.test_description->set_font(QStringLiteral("Arial"), 8.25, false);
     c_.test_description->set_scroll_bar(true);
     c_.test_description->set_text(licence_text);
@@ -106,7 +106,9 @@ void Welcome::on_load() {
     focus_agree();
 }
 
-void Welcome::focus_agree() { ui().Start_Quiz->focus(); }
+void Welcome::focus_agree() {
+    ui().Start_Quiz->focus();
+}
 
 void Welcome::on_unload() {
     program.quest.unload();

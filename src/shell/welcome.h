@@ -5,12 +5,12 @@
 // The welcome screen: the test's title, its author and the licence the user agrees to.
 // Loading it prepares the whole program (bank, product texts, test length).
 class Welcome : public Form {
-public:
+  public:
     explicit Welcome(Program& program) : Form(program, QStringLiteral("Welcome")) {}
 
     void focus_agree();
 
-private:
+  private:
     void build() override;
     void on_load() override;
     void on_unload() override;

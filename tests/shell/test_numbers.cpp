@@ -7,7 +7,7 @@
 
 class TestNumbers : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void number_text_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");

@@ -11,7 +11,7 @@
 // A platform for tests: a fixed screen, a clock the test sets, settings kept in memory (or in
 // a real settings file), and modal windows and message boxes answered at once.
 class ScriptedPlatform : public Platform {
-public:
+  public:
     struct Message {
         QString text;
         QString title;
