@@ -9,6 +9,7 @@
 
 #include "program.h"
 #include "scripted_platform.h"
+#include "ui.h"
 
 namespace {
 
@@ -18,18 +19,6 @@ const QStringList check_boxes = {"timeron",          "answer_when_wrong", "answe
                                  "scoregraph"};
 const QList<int> design_checks = {0, 1, 0, 1, 1, 1, 1};
 
-Control* control_of(Form& form, const QString& name) {
-    Control* c = form.control(name);
-    if (!c) {
-        throw std::runtime_error(
-            QStringLiteral("%1 has no control %2").arg(form.name(), name).toStdString());
-    }
-    return c;
-}
-
-void click(Form& form, const QString& name) {
-    QTest::mouseClick(control_of(form, name)->widget(), Qt::LeftButton);
-}
 
 // Starts the program and agrees, which brings up the options screen.
 PickAQuiz& open_options(Program& program) {

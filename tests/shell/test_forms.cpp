@@ -7,6 +7,7 @@
 
 #include "program.h"
 #include "scripted_platform.h"
+#include "ui.h"
 
 namespace {
 
@@ -51,18 +52,6 @@ class ScriptForm : public Form {
     double height_;
 };
 
-Control* control_of(Form& form, const QString& name) {
-    Control* c = form.control(name);
-    if (!c) {
-        throw std::runtime_error(
-            QStringLiteral("%1 has no control %2").arg(form.name(), name).toStdString());
-    }
-    return c;
-}
-
-void click(Form& form, const QString& name) {
-    QTest::mouseClick(control_of(form, name)->widget(), Qt::LeftButton);
-}
 
 // What the windowing system currently holds of the program's top-level windows by name.
 int top_level_windows_named(const QString& name) {

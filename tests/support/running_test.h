@@ -6,6 +6,7 @@
 
 #include "program.h"
 #include "scripted_platform.h"
+#include "ui.h"
 
 // A program taken as far as the options screen ("I Agree" pressed), and the few things a
 // user does from there on: set options, start the quiz, answer, move on.
@@ -18,16 +19,8 @@ struct RunningTest {
         click(program.welcome, "Start_Quiz");
     }
 
-    static Control* get(Form& form, const QString& name) {
-        Control* c = form.control(name);
-        if (!c) {
-            qFatal("no control %s on %s", qPrintable(name), qPrintable(form.name()));
-        }
-        return c;
-    }
-    static void click(Form& form, const QString& name) {
-        QTest::mouseClick(get(form, name)->widget(), Qt::LeftButton);
-    }
+    static Control* get(Form& form, const QString& name) { return control_of(form, name); }
+    static void click(Form& form, const QString& name) { ::click(form, name); }
     // Check boxes and option buttons are clicked on their indicator.
     static void click_box(Control* box) {
         QTest::mouseClick(box->widget(), Qt::LeftButton, {},
