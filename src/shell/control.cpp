@@ -350,16 +350,6 @@ void Control::set_text(const QString& text) {
     }
 }
 
-void Control::append_text(const QString& text) {
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
-        QTextCursor cursor(box->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(to_widget_text(text));
-    } else {
-        set_text(this->text() + text);
-    }
-}
-
 int Control::value() const {
     if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         return button->isChecked() ? 1 : 0;

@@ -75,7 +75,6 @@ class Control : public QObject {
     // Caption of a label, button, box or frame; contents of a text box.
     QString text() const;
     void set_text(const QString& text);
-    void append_text(const QString& text);
 
     // Check box and option button: 0 or 1; scroll bar: its position.
     int value() const;

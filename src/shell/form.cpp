@@ -107,6 +107,7 @@ Control* Form::add(ControlKind kind, const QString& name, double left, double to
 Control* Form::add_line(const QString& name, double x1, double y1, double x2, double y2) {
     auto* control = new Control(ControlKind::line, name, window_);
     control->place_line(x1, y1, x2, y2);
+    control->set_accessible_name(QStringLiteral("Divider"));
     controls_.push_back(control);
     return control;
 }
