@@ -52,7 +52,6 @@ class ScriptForm : public Form {
     double height_;
 };
 
-
 // What the windowing system currently holds of the program's top-level windows by name.
 int top_level_windows_named(const QString& name) {
     int count = 0;
@@ -83,9 +82,7 @@ class TestForms : public QObject {
         QCOMPARE(form.phase(), Form::Phase::unloaded);
         QCOMPARE(form.loads, 0);
         QCOMPARE(top_level_windows_named(QStringLiteral("Lonely")), 0);
-        for (Form* f : program.forms()) {
-            QVERIFY2(!f->is_loaded(), qPrintable(f->name()));
-        }
+        QCOMPARE(loaded_windows(program), QStringList());
     }
 
     void touching_an_unloaded_window_loads_it_first_data() {
@@ -366,9 +363,7 @@ class TestForms : public QObject {
         ScriptedPlatform platform;
         Program program(platform);
         program.shutdown_windows();
-        for (Form* f : program.forms()) {
-            QVERIFY2(!f->is_loaded(), qPrintable(f->name()));
-        }
+        QCOMPARE(loaded_windows(program), QStringList());
         QVERIFY(program.info.test_title.isEmpty());  // the welcome load step never ran
         QCOMPARE(int(program.bank.question_count), 0);
         QVERIFY(!platform.ended);
@@ -451,13 +446,9 @@ class TestForms : public QObject {
 
         click(program.welcome, "Command1");
         QVERIFY(platform.ended);
-        for (Form* f : program.forms()) {
-            QVERIFY2(!f->is_loaded(), qPrintable(f->name()));
-        }
+        QCOMPARE(loaded_windows(program), QStringList());
         QCoreApplication::processEvents();
-        for (Form* f : program.forms()) {
-            QVERIFY2(!f->is_loaded(), qPrintable(f->name()));
-        }
+        QCOMPARE(loaded_windows(program), QStringList());
     }
 
     void closing_the_welcome_window_ends_the_program() {
@@ -484,9 +475,7 @@ class TestForms : public QObject {
         program.welcome.window()->close();
         QCoreApplication::processEvents();
         QVERIFY(platform.ended);
-        for (Form* f : program.forms()) {
-            QVERIFY2(!f->is_loaded(), qPrintable(f->name()));
-        }
+        QCOMPARE(loaded_windows(program), QStringList());
     }
 
     void a_visible_window_keeps_the_program_alive() {

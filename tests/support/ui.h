@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "shell/form.h"
+#include "program.h"
 
 // A window's control by name; a missing one fails the test at once with its name.
 inline Control* control_of(Form& form, const QString& name) {
@@ -18,4 +18,15 @@ inline Control* control_of(Form& form, const QString& name) {
 // Clicks a control as the user does.
 inline void click(Form& form, const QString& name) {
     QTest::mouseClick(control_of(form, name)->widget(), Qt::LeftButton);
+}
+
+// The names of the program's windows that are loaded, in shutdown order.
+inline QStringList loaded_windows(Program& program) {
+    QStringList names;
+    for (Form* form : program.forms()) {
+        if (form->is_loaded()) {
+            names << form->name();
+        }
+    }
+    return names;
 }
