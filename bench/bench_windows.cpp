@@ -1,16 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTest>
 
 #include "program.h"
 #include "scripted_platform.h"
+#include "ui.h"
 
 namespace {
-
-void click(Form& form, const char* control) {
-    QTest::mouseClick(form.control(QLatin1String(control))->widget(), Qt::LeftButton);
-}
 
 // From nothing to the welcome screen on show: bank filled, windows built.
 void start_up(benchmark::State& state) {
