@@ -1,5 +1,6 @@
 #include "grading/rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/numbers.h"
@@ -46,11 +47,13 @@ QString score_caption(const Tally& tally) {
 }
 
 QString percent_caption(const Tally& tally) {
-    const double percent = std::floor(double(tally.right) / double(tally.graded()) * 100.0);
-    return number_text(percent) + QLatin1Char('%');
+    return number_text(results_percent(tally.right, tally.graded())) + QLatin1Char('%');
 }
 
 float wrong_bar_height(double frame_height, const Tally& tally) {
+    if (tally.graded() <= 0) {
+        return 0.0f;
+    }
     return float(frame_height * (1.0 - double(tally.right) / double(tally.graded())));
 }
 
@@ -102,7 +105,12 @@ QString timed_caption(const QString& design_caption, double minutes_left) {
 }
 
 int results_percent(int right_count, int questions) {
-    return int(std::floor(double(right_count) / double(questions) * 100.0));
+    if (questions <= 0) {
+        return 0;  // nothing asked, nothing right
+    }
+    // In whole numbers: in floating point 29 of 50 would come out as 57.999... and show 57%.
+    const long long hundredfold = 100LL * std::clamp(right_count, 0, questions);
+    return int(hundredfold / questions);
 }
 
 QStringList results_entries(const QuestionBank& bank, const TestRun& run, ResultsFilter filter) {
@@ -120,5 +128,5 @@ QStringList results_entries(const QuestionBank& bank, const TestRun& run, Result
 }
 
 int entry_position(const QString& entry) {
-    return int(text_value(entry.left(entry.indexOf(QLatin1Char('.')))));
+    return to_int16(std::trunc(text_value(entry.left(entry.indexOf(QLatin1Char('.'))))));
 }

@@ -29,8 +29,9 @@ struct Tally {
 Tally tally_test(const QuestionBank& bank, const TestRun& run);
 
 QString score_caption(const Tally& tally);    // " 9/ 18"
-QString percent_caption(const Tally& tally);  // " 50%", truncated
-// The red part of the score bar, in twips, for a navy frame of the given height.
+QString percent_caption(const Tally& tally);  // " 50%", truncated; " 0%" before any grading
+// The red part of the score bar, in twips, for a navy frame of the given height; none before
+// any grading.
 float wrong_bar_height(double frame_height, const Tally& tally);
 
 // The answer window's text for a question after a right (status 1) or wrong answer.
@@ -46,11 +47,12 @@ double minutes_left(std::int16_t limit_minutes, qint64 elapsed_seconds);
 bool time_expired(std::int16_t limit_minutes, qint64 elapsed_seconds);
 QString timed_caption(const QString& design_caption, double minutes_left);
 
-// The results screen's percentage: truncated share of the test's questions answered right.
+// The results screen's percentage: truncated share of the test's questions answered right,
+// 0..100 (0 for a test without questions).
 int results_percent(int right_count, int questions);
 
 enum class ResultsFilter { wrong, all, right };
 // The entries of the results list: " 12.)   " and the question text, in test order.
 QStringList results_entries(const QuestionBank& bank, const TestRun& run, ResultsFilter filter);
-// The test position an entry stands for.
+// The test position an entry stands for, within the 16-bit range.
 int entry_position(const QString& entry);

@@ -1,6 +1,7 @@
 #include "setup/pick_a_quiz.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -153,8 +154,15 @@ void PickAQuiz::apply_timer_rule() {
 }
 
 void PickAQuiz::save_settings() {
+    Platform& platform = program.platform;
     for (const auto& [key, text] : options_to_store(state())) {
-        program.platform.write_setting(key, text);
+        platform.write_setting(key, text);
+    }
+    // A read-only or full folder must not leave the user believing the options were kept.
+    if (!platform.sync_settings()) {
+        platform.message_box(QStringLiteral("The settings could not be saved to %1.")
+                                 .arg(QDir::toNativeSeparators(platform.settings_file())),
+                             QStringLiteral("veltrixtest"));
     }
 }
 

@@ -1,8 +1,69 @@
 #include "shell/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A fraction's at most 15 significant digits, written out in full: no exponent, no trailing
+// zeros, no zero before the point.
+QString fraction_digits(double magnitude) {
+    char buffer[32];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
+            .ptr;
+    const std::string_view text(buffer, std::size_t(end - buffer));  // d.ddddddddddddddde-xx
+    const std::size_t e = text.find('e');
+    std::string digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    const std::string_view exponent = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
+    int power = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    const long point = long(power) + 1;  // digits before the decimal point
+    const long count = long(digits.size());
+    std::string out;
+    if (point <= 0) {
+        out = "." + std::string(std::size_t(-point), '0') + digits;
+    } else if (point >= count) {
+        // Rounding to 15 digits left a whole number.
+        out = digits + std::string(std::size_t(point - count), '0');
+    } else {
+        out = digits.substr(0, std::size_t(point)) + "." + digits.substr(std::size_t(point));
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+// Roughly the power of ten of a number that from_chars could not hold, from its mantissa
+// ("-12.5") and exponent ("e-400"), saturating far beyond any double: only its sign matters.
+long long decimal_order(const QByteArray& number, qsizetype mantissa_end) {
+    qsizetype point = number.indexOf('.');
+    if (point < 0 || point > mantissa_end) {
+        point = mantissa_end;
+    }
+    qsizetype lead = 0;
+    while (lead < mantissa_end && !(number[lead] >= '1' && number[lead] <= '9')) {
+        ++lead;
+    }
+    long long order = lead < point ? point - lead : point - lead + 1;
+    long long exponent = 0;
+    qsizetype k = mantissa_end + 1;
+    const bool minus = k < number.size() && number[k] == '-';
+    if (k < number.size() && (number[k] == '-' || number[k] == '+')) {
+        ++k;
+    }
+    for (; k < number.size(); ++k) {
+        exponent = std::min(exponent * 10 + (number[k] - '0'), 1'000'000'000'000LL);
+    }
+    return order + (minus ? -exponent : exponent);
+}
+
+}  // namespace
 
 QString number_text(double value) {
     if (std::isnan(value)) {
@@ -10,14 +71,17 @@ QString number_text(double value) {
     }
     const QString sign = (value < 0) ? QStringLiteral("-") : QStringLiteral(" ");
     const double magnitude = std::fabs(value);
-    if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
-        return sign + QString::number(magnitude, 'f', 0);
+    if (std::isinf(magnitude)) {
+        return sign + QStringLiteral("INF");
     }
-    QString digits = QString::number(magnitude, 'g', 15).toUpper();
-    if (digits.startsWith(QLatin1String("0."))) {
-        digits.remove(0, 1);
+    if (magnitude != std::floor(magnitude)) {
+        return sign + fraction_digits(magnitude);
     }
-    return sign + digits;
+    // Every digit of a whole number, however large (the largest double has 309).
+    char buffer[400];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed).ptr;
+    return sign + QString::fromLatin1(buffer, qsizetype(end - buffer));
 }
 
 double text_value(const QString& text) {
@@ -54,9 +118,9 @@ double text_value(const QString& text) {
     if (!mantissa) {
         return 0.0;
     }
+    const qsizetype mantissa_end = number.size();
     if (QChar c = next(); c == u'E' || c == u'e') {
         const int mark = i;
-        const qsizetype kept = number.size();
         number.append('e');
         ++i;
         if (QChar s = next(); s == u'+' || s == u'-') {
@@ -65,7 +129,7 @@ double text_value(const QString& text) {
         }
         if (!take_digits()) {
             // "1E" or "1E+" reads as 1: the exponent was never there.
-            number.truncate(kept);
+            number.truncate(mantissa_end);
             i = mark;
         }
     }
@@ -76,7 +140,7 @@ double text_value(const QString& text) {
     const auto result = std::from_chars(first, number.constData() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large saturates at the largest double; too small is nothing.
-        value = number.contains("e-") ? 0.0 : std::numeric_limits<double>::max();
+        value = decimal_order(number, mantissa_end) > 0 ? std::numeric_limits<double>::max() : 0.0;
     }
     return negative ? -value : value;
 }

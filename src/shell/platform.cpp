@@ -21,12 +21,17 @@ QDateTime to_second(const QDateTime& moment) {
     return whole;
 }
 
-QtPlatform::QtPlatform(const QString& settings_file)
-    : settings_(settings_file.isEmpty()
+QtPlatform::QtPlatform(const QString& settings_file) : settings_file_(settings_file) {
+    open_settings();
+}
+
+void QtPlatform::open_settings() {
+    settings_ = settings_file_.isEmpty()
                     ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                   QStringLiteral("veltrixtest"),
                                                   QStringLiteral("veltrixtest"))
-                    : std::make_unique<QSettings>(settings_file, QSettings::IniFormat)) {}
+                    : std::make_unique<QSettings>(settings_file_, QSettings::IniFormat);
+}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -76,8 +81,22 @@ QString QtPlatform::read_setting(const QString& key) {
 }
 
 void QtPlatform::write_setting(const QString& key, const QString& text) {
+    if (settings_->status() != QSettings::NoError) {
+        // A store's error never clears by itself: start afresh, so that saving works again
+        // once the user has mended the folder.
+        open_settings();
+    }
     settings_->setValue(settings_section + key, text);
     settings_->sync();
+}
+
+bool QtPlatform::sync_settings() {
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+QString QtPlatform::settings_file() {
+    return settings_->fileName();
 }
 
 void QtPlatform::end_program() {

@@ -23,6 +23,9 @@ class Platform {
     virtual void open_url(const QString& url) = 0;
     virtual QString read_setting(const QString& key) = 0;  // empty when missing
     virtual void write_setting(const QString& key, const QString& text) = 0;
+    // Makes what was written last; false when the store could not keep it.
+    virtual bool sync_settings() = 0;
+    virtual QString settings_file() = 0;  // where the settings are kept, for messages
     virtual void end_program() = 0;
 };
 
@@ -42,9 +45,14 @@ class QtPlatform : public Platform {
     void open_url(const QString& url) override;
     QString read_setting(const QString& key) override;
     void write_setting(const QString& key, const QString& text) override;
+    bool sync_settings() override;
+    QString settings_file() override;
     void end_program() override;
 
   private:
+    void open_settings();
+
+    QString settings_file_;
     std::unique_ptr<QSettings> settings_;
     bool busy_ = false;
 };

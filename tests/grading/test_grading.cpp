@@ -131,6 +131,10 @@ class TestGrading : public QObject {
                                             << " 100%" << 0.0f;
         QTest::newRow("first answer wrong") << 0 << 1 << " 0/ 1"
                                             << " 0%" << 1815.0f;
+        QTest::newRow("29 of 50 is exactly 58") << 29 << 21 << " 29/ 50"
+                                                << " 58%" << 762.3f;
+        QTest::newRow("nothing graded") << 0 << 0 << " 0/ 0"
+                                        << " 0%" << 0.0f;
     }
     void score_panel() {
         QFETCH(int, right);
@@ -243,16 +247,19 @@ class TestGrading : public QObject {
 
     void results_percent_truncates_data() {
         QTest::addColumn<int>("right");
+        QTest::addColumn<int>("questions");
         QTest::addColumn<int>("percent");
-        QTest::newRow("all") << 51 << 100;
-        QTest::newRow("50 of 51") << 50 << 98;
-        QTest::newRow("1 of 51") << 1 << 1;
-        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("all") << 51 << 51 << 100;
+        QTest::newRow("50 of 51") << 50 << 51 << 98;
+        QTest::newRow("1 of 51") << 1 << 51 << 1;
+        QTest::newRow("none") << 0 << 51 << 0;
+        QTest::newRow("no questions") << 0 << 0 << 0;
     }
     void results_percent_truncates() {
         QFETCH(int, right);
+        QFETCH(int, questions);
         QFETCH(int, percent);
-        QCOMPARE(results_percent(right, 51), percent);
+        QCOMPARE(results_percent(right, questions), percent);
     }
 
     void results_entries_data() {
@@ -279,6 +286,7 @@ class TestGrading : public QObject {
         QTest::addColumn<int>("position");
         QTest::newRow("two digits") << " 12.)   What does ls do?" << 12;
         QTest::newRow("full stop in the question") << " 3.)   Is 1.5 a number?" << 3;
+        QTest::newRow("beyond any position") << " 99999999999.)   x" << 32767;
     }
     void entry_position() {
         QFETCH(QString, entry);

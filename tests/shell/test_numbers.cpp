@@ -21,6 +21,12 @@ class TestNumbers : public QObject {
         QTest::newRow("15 significant digits") << 1.0 / 3.0 << " .333333333333333";
         QTest::newRow("two thirds rounds") << 200.0 / 3.0 << " 66.6666666666667";
         QTest::newRow("large whole") << 32767.0 << " 32767";
+        QTest::newRow("whole beyond 15 digits") << 1e15 << " 1000000000000000";
+        QTest::newRow("small fraction") << 0.00001 << " .00001";
+        QTest::newRow("small negative fraction") << -0.00000025 << "-.00000025";
+        QTest::newRow("rounds to whole at 15 digits") << 0.99999999999999999 << " 1";
+        QTest::newRow("smallest double")
+            << 4.9406564584124654e-324 << " ." + QString(323, u'0') + "494065645841247";
     }
     void number_text() {
         QFETCH(double, value);
@@ -49,6 +55,12 @@ class TestNumbers : public QObject {
         QTest::newRow("comma is not a decimal point") << "2,5" << 2.0;
         QTest::newRow("carriage return stops") << "1\r2" << 1.0;
         QTest::newRow("overflow saturates") << "1e999" << std::numeric_limits<double>::max();
+        QTest::newRow("long digits saturate")
+            << QString(400, u'9') << std::numeric_limits<double>::max();
+        QTest::newRow("underflow is nothing") << "1e-999" << 0.0;
+        QTest::newRow("tiny without exponent is nothing") << "0." + QString(323, u'0') + "1" << 0.0;
+        QTest::newRow("tiny with a large exponent is nothing")
+            << "0." + QString(400, u'0') + "1e50" << 0.0;
     }
     void text_value() {
         QFETCH(QString, text);

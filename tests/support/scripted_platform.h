@@ -20,6 +20,8 @@ class ScriptedPlatform : public Platform {
     QSizeF screen{12000, 9000};
     QDateTime clock{QDate(2026, 1, 5), QTime(9, 0, 0)};
     QMap<QString, QString> settings;
+    bool settings_fail = false;  // the store keeps nothing: a read-only or full folder
+    QString settings_path = QStringLiteral("/home/learner/.config/veltrixtest/veltrixtest.conf");
     std::vector<Message> messages;
     QStringList opened_urls;
     QStringList modal_forms;  // names of the forms shown modal, in order
@@ -39,5 +41,7 @@ class ScriptedPlatform : public Platform {
     void open_url(const QString& url) override { opened_urls << url; }
     QString read_setting(const QString& key) override { return settings.value(key); }
     void write_setting(const QString& key, const QString& text) override { settings[key] = text; }
+    bool sync_settings() override { return !settings_fail; }
+    QString settings_file() override { return settings_path; }
     void end_program() override { ended = true; }
 };
