@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <cmath>
 
 #include "program.h"
@@ -75,6 +76,10 @@ void Form::unload() {
     window_->deleteLater();
     window_ = nullptr;
     controls_.clear();
+    // The style keeps the drawn pieces of controls under keys made from each widget's own
+    // palette. A window is built afresh with new palettes at every load, so the old pieces
+    // could never be drawn again, yet would pile up with every test until the cache's 10 MB.
+    QPixmapCache::clear();
     phase_ = Phase::unloaded;
     program.schedule_liveness_check();
 }
