@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bank/question_bank.h"
+#include "grading/rules.h"
 #include "program.h"
 #include "scripted_platform.h"
 #include "shell/numbers.h"
@@ -460,6 +461,42 @@ class TestBank : public QObject {
         }
 
         QVERIFY2(off.isEmpty(), qPrintable(off.join(u'\n')));
+    }
+
+    // Typed answers are graded without regard to letter case or surrounding spaces, so these
+    // two fill-in questions must take every form a learner could rightly type and no other.
+    void fill_in_answers_are_graded_as_the_questions_promise_data() {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("HOME") << 142 << "HOME" << true;
+        QTest::newRow("home, letter case is not graded") << 142 << "home" << true;
+        QTest::newRow("$HOME, the stem allows the $") << 142 << "$HOME" << true;
+        QTest::newRow("${HOME}") << 142 << "${HOME}" << true;
+        QTest::newRow("HOME between spaces") << 142 << "  HOME " << true;
+        QTest::newRow("the tilde is no variable") << 142 << "~" << false;
+        QTest::newRow("the value, not the name") << 142 << "/home/ana" << false;
+        QTest::newRow("a whole command") << 142 << "echo $HOME" << false;
+        QTest::newRow("another variable") << 142 << "USER" << false;
+        QTest::newRow("$ apart from the name") << 142 << "$ HOME" << false;
+        QTest::newRow("uptime") << 202 << "uptime" << true;
+        QTest::newRow("UPTIME") << 202 << "UPTIME" << true;
+        QTest::newRow("/usr/bin/uptime") << 202 << "/usr/bin/uptime" << true;
+        QTest::newRow("/bin/uptime") << 202 << " /bin/uptime" << true;
+        QTest::newRow("w prints more than that line") << 202 << "w" << false;
+        QTest::newRow("top is a full screen") << 202 << "top" << false;
+        QTest::newRow("an option was not asked for") << 202 << "uptime -p" << false;
+        QTest::newRow("nothing typed") << 202 << "" << false;
+    }
+    void fill_in_answers_are_graded_as_the_questions_promise() {
+        QFETCH(int, record);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QuestionBank bank;
+        ProductInfo info;
+        fill_question_bank(bank, info);
+        QVERIFY(is_fill_in(bank[record]));
+        QCOMPARE(typed_answer_right(typed, bank[record]), right);
     }
 
     // A learner who takes every quiz should never meet the same fact twice. Two records ask
