@@ -499,12 +499,12 @@ class TestBank : public QObject {
         QCOMPARE(typed_answer_right(typed, bank[record]), right);
     }
 
-    // A learner who takes every quiz should never meet the same fact twice. Two records ask
-    // the same when at least 40 % of their question words and 30 % of their right-answer
-    // words are shared. Rewordings of one question share about half their words or more,
-    // while different questions that happen to share a subject stay under a third; the
-    // answer bar is lower because the same fact is often answered in other words ("users
-    // may delete only their own files" against "only a file's owner may delete it").
+    // A learner who takes every quiz should never meet the same fact twice. Two records ask the
+    // same when at least 40 % of their question words and 30 % of their right-answer words are
+    // shared. Rewordings of one question share from 40 % to all of their question words, while
+    // different questions on one subject share at most a third. The answer bar is lower
+    // because one fact is often answered in other words ("users may delete only their own
+    // files" against "only a file's owner may delete it").
     void no_two_records_ask_the_same() {
         const std::vector<QuestionRecord>& records = built_in_bank().records;
         std::vector<QSet<QString>> questions, answers;
