@@ -145,7 +145,8 @@ class TestStoredSettings : public QObject {
         }
 
         QtPlatform store(file);
-        struct Platform : ScriptedPlatform {
+        // The scripted screen and message boxes, over the real store.
+        struct RealStore : ScriptedPlatform {
             QtPlatform* real = nullptr;
             QString read_setting(const QString& key) override { return real->read_setting(key); }
             void write_setting(const QString& key, const QString& text) override {

@@ -214,7 +214,13 @@ class Walk {
 
     // Short texts are typed key by key; long ones arrive as a paste.
     void type_into(Control* c) {
-        const QString text = random_.text().left(10000);
+        QString text = random_.text();
+        if (random_.chance(20)) {
+            while (text.size() < 10000) {
+                text += random_.text();
+            }
+        }
+        text.truncate(10000);
         note(QStringLiteral("type %1 chars into %2").arg(text.size()).arg(c->name()));
         QWidget* w = c->widget();
         if (random_.chance(3)) {
