@@ -42,6 +42,8 @@ class Program {
     // Ends the program at once.
     void end();
     void run_modal(Form& form);
+    // A message box of the program; like a modal window, it holds the test's time-out.
+    void message_box(const QString& text, const QString& title);
 
     Platform& platform;
     QuestionBank bank;

@@ -41,6 +41,7 @@ class Quest : public Form {
     void show_diagram(int slot);
     void show_exhibit(int slot);
     void close_side_windows();
+    void show_wrong_bar();
 
     struct Controls {
         Control* Q1;
@@ -69,4 +70,5 @@ class Quest : public Form {
     }
     LayoutTable layout_;
     bool expiring_ = false;
+    bool scored_ = false;  // the score panel has shown a grading
 };

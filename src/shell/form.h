@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shell/control.h"
@@ -25,6 +27,7 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     Form& form_;
@@ -60,6 +63,10 @@ class Form {
     void set_top(double twips);
     void resize(double width, double height);
 
+    // The window was centred with these offsets and frame; once its own frame turns out to
+    // differ, it is centred again. Moving it by code ends that.
+    void keep_centred(double left_offset, double top_offset, const QMarginsF& frame);
+
     QString caption();
     void set_caption(const QString& caption);
     bool visible();
@@ -94,6 +101,7 @@ class Form {
     void apply_geometry();
     void window_resized(QSize pixels);
     void window_moved(QPoint pixels);
+    bool recentre_once_framed();
 
     QString name_;
     Phase phase_ = Phase::unloaded;
@@ -102,4 +110,9 @@ class Form {
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool shown_since_load_ = false;
     bool placing_ = false;
+    struct Centring {
+        double left_offset, top_offset;
+        QMarginsF frame;
+    };
+    std::optional<Centring> centring_;
 };
