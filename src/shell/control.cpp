@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <cmath>
 
+#include "shell/artwork.h"
+
 double twips_per_pixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
@@ -29,19 +31,28 @@ int to_pixels(double twips) {
 
 namespace {
 
-// A picture drawn stretched to the control's whole size, proportions not kept.
+// A picture drawn stretched to the control's whole size, proportions not kept. The program's
+// own pictures are drawn anew at every paint, at the resolution of the screen.
 class PictureWidget : public QWidget {
   public:
     using QWidget::QWidget;
     void set_picture(const QPixmap& picture) {
         picture_ = picture;
+        artwork_ = {};
+        update();
+    }
+    void set_artwork(const Artwork& artwork) {
+        picture_ = {};
+        artwork_ = artwork;
         update();
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        if (!picture_.isNull()) {
-            QPainter painter(this);
+        QPainter painter(this);
+        if (artwork_.draw) {
+            paint_artwork(painter, rect(), artwork_);
+        } else if (!picture_.isNull()) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(rect(), picture_);
         }
@@ -49,6 +60,7 @@ class PictureWidget : public QWidget {
 
   private:
     QPixmap picture_;
+    Artwork artwork_;
 };
 
 // A one-pixel line between two points given relative to the widget's own corner.
@@ -396,6 +408,10 @@ void Control::set_colours(const QColor& background, const QColor& foreground) {
 void Control::set_border(bool border) {
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
         box->setFrameStyle(border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+        // The designs give a borderless box just the height of its lines: with the usual
+        // inner margin the last line would lose its descenders, at fractional scales its
+        // lower half.
+        box->document()->setDocumentMargin(border ? 4 : 2);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         edit->setFrame(border);
     }
@@ -418,6 +434,12 @@ void Control::set_scroll_bar(bool shown) {
 void Control::set_picture(const QPixmap& picture) {
     if (kind_ == ControlKind::picture) {
         static_cast<PictureWidget*>(widget_)->set_picture(picture);
+    }
+}
+
+void Control::set_picture(const Artwork& artwork) {
+    if (kind_ == ControlKind::picture) {
+        static_cast<PictureWidget*>(widget_)->set_artwork(artwork);
     }
 }
 
