@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "shell/access.h"
+#include "shell/spoken.h"
 
 double twips_per_pixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -345,6 +346,7 @@ void Control::set_text(const QString& text) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         edit->setText(text);
         edit->setCursorPosition(0);  // a box too narrow for its text shows its beginning
+        describe_whole_text();
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
         box->setPlainText(to_widget_text(text));
         describe_whole_text();
@@ -413,6 +415,7 @@ void Control::set_read_only(bool read_only) {
         describe_whole_text();
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         edit->setReadOnly(read_only);
+        describe_whole_text();
     }
 }
 
@@ -441,14 +444,19 @@ void Control::set_description(const QString& description) {
 }
 
 void Control::describe_whole_text() {
-    // A screen reader reads a text box by its line at the caret; a text that is only read
-    // is given whole as its description, so all of it is heard.
-    auto* box = qobject_cast<QPlainTextEdit*>(widget_);
-    if (box && box->isReadOnly()) {
-        set_description(box->toPlainText());
-    } else if (box) {
-        set_description({});
+    // A screen reader reads a text box by its line at the caret (and a one-line box one
+    // letter short); a text that is only read is given whole as its description, so that
+    // all of it is heard.
+    QString whole;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
+        whole = box->isReadOnly() ? spoken_text(box->toPlainText().split(QLatin1Char('\n')))
+                                  : QString();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        whole = edit->isReadOnly() ? edit->text() : QString();
+    } else {
+        return;
     }
+    set_description(whole);
 }
 
 void Control::set_decoration() {

@@ -9,6 +9,8 @@
 
 #include "program.h"
 #include "shell/access.h"
+#include "shell/numbers.h"
+#include "shell/spoken.h"
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {
     install_accessibility();
@@ -185,12 +187,13 @@ void Form::announce(const QString& text) {
     ensure_loaded();
     // A dialog is read with its description each time it opens; a window, which a screen
     // reader introduces by its caption only, speaks through its notification.
+    const QString spoken =
+        spoken_text(QString(text).replace(crlf, QStringLiteral("\n")).split(u'\n'));
     if (window_->property("dialog").toBool()) {
-        window_->setAccessibleDescription(
-            QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        window_->announcer()->set_text(text);
+        window_->setAccessibleDescription(spoken);
+        window_->announcer()->set_text(spoken);
     } else {
-        window_->announcer()->announce(text);
+        window_->announcer()->announce(spoken);
     }
 }
 

@@ -78,8 +78,8 @@ void Welcome::build() {
         }
     }
 
-    set_tab_chain({c_.test_name, c_.About, c_.author_name2, c_.test_description, c_.Start_Quiz,
-                   c_.Command1});
+    set_tab_chain(
+        {c_.test_name, c_.About, c_.author_name2, c_.test_description, c_.Start_Quiz, c_.Command1});
 
     c_.Start_Quiz->on_click = [this] { agree(); };
     c_.Command1->on_click = [this] {
