@@ -21,11 +21,15 @@ void Program::start() {
 }
 
 void Program::center_form(Form& form, double left_offset, double top_offset) {
-    const float width = float(form.width());
+    // The window's outer rectangle, frame and caption included, goes in the middle.
+    const float client_width = float(form.width());  // loads the window first
+    const QMarginsF frame = platform.frame_margins(form);
+    const float width = client_width + float(frame.left() + frame.right());
     const QSizeF screen = platform.screen_size();
     form.set_left(double((float(screen.width()) - width) / 2.0f - float(left_offset)));
-    const float height = float(form.height());
+    const float height = float(form.height() + frame.top() + frame.bottom());
     form.set_top(double((float(screen.height()) - height) / 2.0f - float(top_offset)));
+    form.keep_centred(left_offset, top_offset, frame);
 }
 
 void Program::shutdown_windows() {
@@ -50,6 +54,13 @@ void Program::run_modal(Form& form, Form& opener) {
     }
     ++modal_depth_;
     platform.run_modal(form);
+    --modal_depth_;
+    schedule_liveness_check();
+}
+
+void Program::message_box(const QString& text, const QString& title) {
+    ++modal_depth_;
+    platform.message_box(text, title);
     --modal_depth_;
     schedule_liveness_check();
 }

@@ -44,6 +44,8 @@ class Program {
     // Shows the form modal, transient for the window it was opened from, and returns once
     // it has been closed.
     void run_modal(Form& form, Form& opener);
+    // A message box of the program; like a modal window, it holds the test's time-out.
+    void message_box(const QString& text, const QString& title);
 
     Platform& platform;
     QuestionBank bank;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <utility>
 
 #include "grading/grading.h"
 #include "program.h"
@@ -20,8 +21,9 @@ void FinalScore::build() {
     c_.total_score = add(ControlKind::box, QStringLiteral("total_score"), 120, 480, 9015, 495);
     c_.total_score->set_colours(QColor(255, 0, 0));
     c_.total_score->set_decoration();  // the percentage below says what it shows
-    c_.right_score = add(ControlKind::box, QStringLiteral("right_score"), -120, 0, 7095, 495, {},
-                         c_.total_score);
+    // The blue share starts at the red bar's own left edge, so that 100% covers it exactly.
+    c_.right_score =
+        add(ControlKind::box, QStringLiteral("right_score"), 0, 0, 7095, 495, {}, c_.total_score);
     c_.right_score->set_colours(QColor(0, 0, 192));
     c_.right_score->set_decoration();
     std::array<Control*, 3> captions{};
@@ -35,12 +37,12 @@ void FinalScore::build() {
     c_.tot = label("tot", 3000, 1560, 975, 375, "100", 13.5);
     c_.per = label("per", 3000, 2040, 975, 375, "100", 13.5);
     c_.captions = captions;
-    const char* filters[] = {"Wrong Questions", "All Questions", "Right Questions"};
-    for (int i = 0; i < 3; ++i) {
-        c_.whichq[std::size_t(i)] =
-            add(ControlKind::option_button, QStringLiteral("whichq(%1)").arg(i),
-                360 + i * 3300 + (i == 2 ? -60 : 0), 2760, 1815, 255, QLatin1String(filters[i]));
-        c_.whichq[std::size_t(i)]->on_click = [this] { calc_list(); };
+    const std::pair<double, const char*> filters[] = {
+        {360, "Wrong Questions"}, {3720, "All Questions"}, {6960, "Right Questions"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        c_.whichq[i] = add(ControlKind::option_button, QStringLiteral("whichq(%1)").arg(i),
+                           filters[i].first, 2760, 1815, 255, QLatin1String(filters[i].second));
+        c_.whichq[i]->on_click = [this] { calc_list(); };
     }
     c_.whichq[1]->set_value(1);
     c_.List1 = add(ControlKind::list_box, QStringLiteral("List1"), 120, 3120, 9015, 2790);
@@ -98,8 +100,8 @@ void FinalScore::calc_list() {
 void FinalScore::review_selected() {
     const QString entry = ui().List1->text();
     if (entry.isEmpty()) {
-        program.platform.message_box(QStringLiteral("You must select a question"),
-                                     QStringLiteral("veltrixtest"));
+        program.message_box(QStringLiteral("You must select a question"),
+                            QStringLiteral("veltrixtest"));
         return;
     }
     TestRun& run = program.run;

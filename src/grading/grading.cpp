@@ -44,11 +44,15 @@ void check_answer(Program& program) {
 }
 
 void calculate_score(Program& program) {
+    program.run.right_count = std::int16_t(show_current_score(program).right);
+}
+
+Tally show_current_score(Program& program) {
     const Tally tally = tally_test(program.bank, program.run);
     Quest& quest = program.quest;
     quest.show_score(score_caption(tally), percent_caption(tally),
                      wrong_bar_height(quest.gauge_frame_height(), tally));
-    program.run.right_count = std::int16_t(tally.right);
+    return tally;
 }
 
 void show_answer(Program& program, std::int16_t status) {

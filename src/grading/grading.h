@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "grading/rules.h"
+
 class Program;
 
 // Grades the answer left on the question screen, records it in the question's bank record,
@@ -10,6 +12,8 @@ void check_answer(Program& program);
 
 // Recounts the test's right and wrong answers and shows them on the score panel.
 void calculate_score(Program& program);
+// Shows the current tally on the score panel, without touching the recorded count.
+Tally show_current_score(Program& program);
 
 // Opens the answer window, modal, for the question in TestRun::current_question with the
 // verdict of `status` (1 right, anything else wrong), and closes it afterwards.

@@ -107,6 +107,11 @@ QString corrections_link(const QString& author_email, std::int16_t question_id,
     return link.replace(QLatin1Char(' '), QLatin1String("%20"));
 }
 
+QString no_mail_program_message(const QString& author_email) {
+    return QStringLiteral("No mail program could be opened. Please write your correction to %1.")
+        .arg(author_email);
+}
+
 double minutes_left(std::int16_t limit_minutes, qint64 elapsed_seconds) {
     return double(limit_minutes) - std::floor(double(elapsed_seconds) * 10.0 / 60.0) / 10.0;
 }

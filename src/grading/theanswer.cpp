@@ -31,9 +31,12 @@ void TheAnswer::build() {
     Closeb_->on_click = [this] { hide(); };
     mail->on_click = [this] {
         const ProductInfo& info = program.info;
-        program.platform.open_url(corrections_link(info.author_email,
-                                                   program.run.current_question.question_id,
-                                                   info.test_title, info.product_id));
+        if (!program.platform.open_url(corrections_link(info.author_email,
+                                                        program.run.current_question.question_id,
+                                                        info.test_title, info.product_id))) {
+            program.message_box(no_mail_program_message(info.author_email),
+                                QStringLiteral("veltrixtest"));
+        }
     };
 }
 

@@ -16,6 +16,12 @@ QString Quest::design_caption() {
 
 void Quest::build() {
     design(9435, 6495, Border::sizable, design_caption());
+    // The window and everything on it but the typing hint take the colour the desktop gives
+    // text-entry backgrounds; the hint keeps the button face, a band of its own.
+    const QPalette desktop = window()->palette();
+    QPalette page = desktop;
+    page.setColor(QPalette::Window, desktop.color(QPalette::Base));
+    window()->setPalette(page);
     const QString arial = QStringLiteral("Arial");
     auto add_with_font = [&](ControlKind kind, const QString& name, double l, double t, double w,
                              double h, const QString& text, double points) {
@@ -32,6 +38,8 @@ void Quest::build() {
                           {}, 12);
     c_.Q1->set_read_only(true);
     c_.Q1->set_scroll_bar(true);
+    // The question is read, never selected: no click, double click or drag marks any of it.
+    c_.Q1->as<QPlainTextEdit>()->setTextInteractionFlags(Qt::NoTextInteraction);
     c_.Q1->set_accessible_name(QStringLiteral("Question text"));
     for (int i = 1; i <= 6; ++i) {
         c_.Qchoice[std::size_t(i)] =
@@ -58,7 +66,7 @@ void Quest::build() {
     }
     c_.typestuff = add_with_font(ControlKind::label, QStringLiteral("typestuff"), 2760, 2160, 4575,
                                  375, QStringLiteral("Please Type Answer in Box Above"), 12);
-    c_.typestuff->set_colours(window()->palette().color(QPalette::Button));
+    c_.typestuff->set_colours(desktop.color(QPalette::Button));
     c_.typestuff->set_visible(false);
     c_.Directions = add_with_font(ControlKind::label, QStringLiteral("Directions"), 1920, 5640,
                                   4575, 375, {}, 9.75);
@@ -109,18 +117,12 @@ void Quest::build() {
     c_.Timer1->timer()->setInterval(2000);
     c_.Timer1->on_change = [this] { timer_tick(); };
 
-    c_.Q1->on_focus = [this] {
-        auto* q1 = c_.Q1->as<QPlainTextEdit>();
-        QTextCursor cursor = q1->textCursor();
-        cursor.clearSelection();
-        q1->setTextCursor(cursor);
-        focus_next();
-    };
+    c_.Q1->on_focus = [this] { focus_next(); };
     c_.NextButton->on_click = [this] { next_clicked(); };
     c_.backbutton->on_click = [this] { back_clicked(); };
     c_.quitquiz->on_click = [this] { quit_clicked(); };
     c_.cluebutton->on_click = [this] {
-        program.platform.message_box(program.run.current_question.clue, QStringLiteral("Clue"));
+        program.message_box(program.run.current_question.clue, QStringLiteral("Clue"));
     };
     set_up_keyboard();
 }
@@ -129,6 +131,7 @@ void Quest::on_load() {
     layout_ = record_layout(*this);
     expiring_ = false;
     // Before the first grading the score panel is empty: blank texts and no red bar.
+    scored_ = false;
     c_.the_gauge->set_height(0);
     c_.the_gauge->set_visible(false);
     c_.Timer1->timer()->start();
@@ -136,6 +139,12 @@ void Quest::on_load() {
 
 void Quest::on_resize() {
     scale_layout(*this, layout_);
+    // Scaling gives the red bar its design height back; the bar shows the score, not that.
+    if (scored_) {
+        show_current_score(program);
+    } else {
+        c_.the_gauge->set_visible(false);
+    }
 }
 
 void Quest::on_unload() {
@@ -148,12 +157,13 @@ void Quest::show_quest() {
     const TestOptions& options = program.options;
     Controls& c = ui();
 
-    program.random.reseed_from_clock(program.platform.now());
+    program.random.reseed_from_clock(program.platform.fine_clock());
     focus_next();
     run.position = std::int16_t(run.position + 1);
-    for (Control* panel : {c.the_gauge, c.Gauge1, c.Percent_Right, c.score, c.Label2}) {
+    for (Control* panel : {c.Gauge1, c.Percent_Right, c.score, c.Label2}) {
         panel->set_visible(options.live_score_on != 0);
     }
+    show_wrong_bar();
     c.backbutton->set_visible(options.back_button_on != 0);
     if (run.position > run.questions_per_quiz) {
         end_the_test(program);
@@ -172,6 +182,8 @@ void Quest::show_quest() {
     c.Q1->set_text(q.question_text);
     c.cluebutton->set_visible(!is_blank(q.clue));
     c.abox[1]->set_border(false);
+    // The first box takes typing only on a fill-in question; otherwise it shows answer A.
+    c.abox[1]->set_read_only(!is_fill_in(q));
     c.typestuff->set_visible(false);
     if (!is_fill_in(q)) {
         c.Directions->set_text(QStringLiteral(" Please Select the correct answer(s)"));
@@ -236,11 +248,16 @@ void Quest::show_score(const QString& score, const QString& percent, float wrong
     c.score->set_text(score);
     c.Percent_Right->set_text(percent);
     c.the_gauge->set_height(wrong_height);
-    c.the_gauge->set_visible(true);
-    // A sliver under 20 twips would only look like a drawing fault.
-    if (c.the_gauge->height().value_or(0) < 20) {
-        c.the_gauge->set_visible(false);
-    }
+    scored_ = true;
+    show_wrong_bar();
+}
+
+void Quest::show_wrong_bar() {
+    Controls& c = ui();
+    // No bar before the first grading, and none for a sliver under 20 twips, which would only
+    // look like a drawing fault.
+    c.the_gauge->set_visible(program.options.live_score_on != 0 && scored_ &&
+                             c.the_gauge->height().value_or(0) >= 20);
 }
 
 void Quest::close_side_windows() {
@@ -305,7 +322,7 @@ void Quest::timer_tick() {
         return;
     }
     expiring_ = true;
-    program.platform.message_box(QStringLiteral("Time has expired"), QStringLiteral("veltrixtest"));
+    program.message_box(QStringLiteral("Time has expired"), QStringLiteral("veltrixtest"));
     if (is_loaded()) {
         open_results(program);
     }

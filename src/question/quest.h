@@ -44,6 +44,7 @@ class Quest : public Form {
     // Keyboard order and what screen readers hear (quest_access.cpp).
     void set_up_keyboard();
     void tell_question();
+    void show_wrong_bar();
 
     struct Controls {
         Control* Q1;
@@ -72,4 +73,5 @@ class Quest : public Form {
     }
     LayoutTable layout_;
     bool expiring_ = false;
+    bool scored_ = false;  // the score panel has shown a grading
 };

@@ -23,7 +23,7 @@ void Diagram::on_load() {
 void Diagram::show_picture(const QString& file) {
     QPixmap picture;
     if (!picture.load(file)) {
-        program.platform.message_box(unreadable_file_message(file), QStringLiteral("veltrixtest"));
+        program.message_box(unreadable_file_message(file), QStringLiteral("veltrixtest"));
         return;
     }
     show();

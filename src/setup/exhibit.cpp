@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include "program.h"
@@ -30,18 +31,28 @@ void Exhibit::build() {
 
 void Exhibit::show_file(const QString& file) {
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        program.platform.message_box(unreadable_file_message(file), QStringLiteral("veltrixtest"));
+    if (!in.open(QIODevice::ReadOnly)) {
+        program.message_box(unreadable_file_message(file), QStringLiteral("veltrixtest"));
         return;
     }
     show();
     program.center_form(*this);
-    QString text;
-    QTextStream lines(&in);
-    while (!lines.atEnd()) {
-        text += lines.readLine() + crlf;
-    }
+    const QString text = exhibit_text(QTextStream(&in).readAll());
     Text1_->set_text(text);
     Command1_->focus();
     announce(text);
+}
+
+QString exhibit_text(const QString& contents) {
+    // Files come from any system: CR LF, a lone LF and a lone CR each end a line.
+    static const QRegularExpression line_end(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = contents.split(line_end);
+    if (lines.back().isEmpty()) {
+        lines.removeLast();  // the end of the last line, or an empty file
+    }
+    QString text;
+    for (const QString& line : lines) {
+        text += line + crlf;
+    }
+    return text;
 }

@@ -22,5 +22,8 @@ class Exhibit : public Form {
     LayoutTable layout_;
 };
 
+// The text the exhibit window shows for a file's contents: every line followed by CR LF.
+QString exhibit_text(const QString& contents);
+
 // The message shown for a side-window file that exists but cannot be opened.
 QString unreadable_file_message(const QString& file);

@@ -100,7 +100,7 @@ void PickAQuiz::build() {
 }
 
 void PickAQuiz::on_load() {
-    program.random.reseed_from_clock(program.platform.now());
+    program.random.reseed_from_clock(program.platform.fine_clock());
     OptionsState s = state();
     const SettingReader read = [this](const QString& key) {
         return program.platform.read_setting(key);
@@ -174,7 +174,7 @@ void PickAQuiz::start_test() {
     TestRun& run = program.run;
     const OptionsState s = state();
 
-    program.random.reseed_from_clock(program.platform.now());
+    program.random.reseed_from_clock(program.platform.fine_clock());
     o.timed_on = std::int16_t(s.timeron);
     set_busy(true);
     o.time_limit_minutes = time_limit_from_text(s.timeamount);

@@ -161,11 +161,8 @@ Control::Control(ControlKind kind, const QString& name, QWidget* parent)
     if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         connect(button, &QAbstractButton::clicked, this, click);
     } else if (auto* list = qobject_cast<QListWidget*>(widget_)) {
-        connect(list, &QListWidget::itemDoubleClicked, this, [this] {
-            if (on_double_click && !detached_) {
-                on_double_click();
-            }
-        });
+        // A double click anywhere on the list counts, on an entry or on its empty part.
+        list->viewport()->installEventFilter(this);
     } else if (auto* bar = qobject_cast<QScrollBar*>(widget_)) {
         connect(bar, &QScrollBar::valueChanged, this, change);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
@@ -495,7 +492,17 @@ bool Control::has_focus() const {
 }
 
 bool Control::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget_ && !detached_) {
+    if (detached_) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched != widget_ &&
+        kind_ == ControlKind::list_box) {
+        if (on_double_click) {
+            on_double_click();
+        }
+        return true;
+    }
+    if (watched == widget_) {
         if (event->type() == QEvent::FocusIn && on_focus) {
             on_focus();
         } else if (event->type() == QEvent::KeyPress) {

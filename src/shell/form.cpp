@@ -79,6 +79,11 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     form_.window_moved(pos());
 }
 
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    form_.recentre_once_framed();
+}
+
 void FormWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
@@ -233,12 +238,29 @@ void Form::window_moved(QPoint pixels) {
     if (placing_ || phase_ == Phase::unloaded) {
         return;
     }
+    // The desktop framing a window moves it; a centred window then takes its place again.
+    if (recentre_once_framed()) {
+        return;
+    }
     if (pixels.x() != to_pixels(left_)) {
         left_ = pixels.x() * twips_per_pixel();
     }
     if (pixels.y() != to_pixels(top_)) {
         top_ = pixels.y() * twips_per_pixel();
     }
+}
+
+void Form::keep_centred(double left_offset, double top_offset, const QMarginsF& frame) {
+    centring_ = Centring{left_offset, top_offset, frame};
+}
+
+bool Form::recentre_once_framed() {
+    if (!centring_ || phase_ != Phase::loaded || !window_->isVisible() ||
+        program.platform.frame_margins(*this) == centring_->frame) {
+        return false;
+    }
+    program.center_form(*this, centring_->left_offset, centring_->top_offset);
+    return true;
 }
 
 double Form::left() {
@@ -263,12 +285,14 @@ double Form::height() {
 
 void Form::set_left(double twips) {
     ensure_loaded();
+    centring_.reset();
     left_ = twips;
     apply_geometry();
 }
 
 void Form::set_top(double twips) {
     ensure_loaded();
+    centring_.reset();
     top_ = twips;
     apply_geometry();
 }

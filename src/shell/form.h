@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QMarginsF>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shell/control.h"
@@ -44,6 +46,7 @@ class FormWindow : public QWidget {
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     Form& form_;
@@ -80,6 +83,10 @@ class Form {
     void set_left(double twips);
     void set_top(double twips);
     void resize(double width, double height);
+
+    // The window was centred with these offsets and frame; once its own frame turns out to
+    // differ, it is centred again. Moving it by code ends that.
+    void keep_centred(double left_offset, double top_offset, const QMarginsF& frame);
 
     QString caption();
     void set_caption(const QString& caption);
@@ -125,6 +132,7 @@ class Form {
     void apply_geometry();
     void window_resized(QSize pixels);
     void window_moved(QPoint pixels);
+    bool recentre_once_framed();
 
     QString name_;
     Phase phase_ = Phase::unloaded;
@@ -133,4 +141,9 @@ class Form {
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool shown_since_load_ = false;
     bool placing_ = false;
+    struct Centring {
+        double left_offset, top_offset;
+        QMarginsF frame;
+    };
+    std::optional<Centring> centring_;
 };

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QUrl>
+#include <QWindow>
+#include <chrono>
 
 #include "shell/form.h"
 
@@ -34,6 +36,15 @@ QSizeF QtPlatform::screen_size() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
     return QSizeF(pixels) * twips_per_pixel();
+}
+
+QMarginsF QtPlatform::frame_margins(Form& form) {
+    const FormWindow* window = form.window();
+    const QWindow* handle = window->windowHandle();
+    if (handle && window->isVisible() && !handle->frameMargins().isNull()) {
+        last_frame_ = QMarginsF(handle->frameMargins()) * twips_per_pixel();
+    }
+    return last_frame_;
 }
 
 void QtPlatform::set_busy_pointer(bool busy) {
@@ -66,9 +77,15 @@ QDateTime QtPlatform::now() {
     return to_second(QDateTime::currentDateTime());
 }
 
-void QtPlatform::open_url(const QString& url) {
+std::int64_t QtPlatform::fine_clock() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool QtPlatform::open_url(const QString& url) {
     // The desktop's own opener: the link is never handed to a shell.
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
 }
 
 QString QtPlatform::read_setting(const QString& key) {

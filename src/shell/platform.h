@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMarginsF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class Form;
@@ -15,12 +17,19 @@ class Platform {
     virtual ~Platform() = default;
 
     virtual QSizeF screen_size() = 0;  // twips
+    // The frame and caption the desktop puts around a window, in twips: the window's own once
+    // it is shown and framed, before that the best guess (the last frame seen on the desktop).
+    virtual QMarginsF frame_margins(Form& form) = 0;
     virtual void set_busy_pointer(bool busy) = 0;
     virtual void message_box(const QString& text, const QString& title) = 0;
     // Shows the form modal and returns once it has been hidden or unloaded.
     virtual void run_modal(Form& form) = 0;
     virtual QDateTime now() = 0;  // to the second
-    virtual void open_url(const QString& url) = 0;
+    // The clock at its finest resolution, in nanoseconds since 1970: what seeds the random
+    // generator, so that two seeds taken within one second still differ.
+    virtual std::int64_t fine_clock() = 0;
+    // Hands a link to the desktop's opener; false when nothing could open it.
+    virtual bool open_url(const QString& url) = 0;
     virtual QString read_setting(const QString& key) = 0;  // empty when missing
     virtual void write_setting(const QString& key, const QString& text) = 0;
     virtual void end_program() = 0;
@@ -35,11 +44,13 @@ class QtPlatform : public Platform {
     ~QtPlatform() override;
 
     QSizeF screen_size() override;
+    QMarginsF frame_margins(Form& form) override;
     void set_busy_pointer(bool busy) override;
     void message_box(const QString& text, const QString& title) override;
     void run_modal(Form& form) override;
     QDateTime now() override;
-    void open_url(const QString& url) override;
+    std::int64_t fine_clock() override;
+    bool open_url(const QString& url) override;
     QString read_setting(const QString& key) override;
     void write_setting(const QString& key, const QString& text) override;
     void end_program() override;
@@ -47,6 +58,7 @@ class QtPlatform : public Platform {
   private:
     std::unique_ptr<QSettings> settings_;
     bool busy_ = false;
+    QMarginsF last_frame_;  // frames look alike on one desktop
 };
 
 // The clock reading to the second.

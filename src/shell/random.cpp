@@ -4,13 +4,12 @@
 #include <cmath>
 
 void RandomGenerator::reseed(std::uint64_t seed) {
-    engine_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+    std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32)};
+    engine_.seed(sequence);
 }
 
-void RandomGenerator::reseed_from_clock(const QDateTime& now) {
-    // Mix in the milliseconds so that two reseeds within one second still differ.
-    reseed(static_cast<std::uint64_t>(now.toMSecsSinceEpoch()) ^
-           static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+void RandomGenerator::reseed_from_clock(std::int64_t nanoseconds) {
+    reseed(static_cast<std::uint64_t>(nanoseconds));
 }
 
 double RandomGenerator::draw() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -10,7 +9,8 @@
 class RandomGenerator {
   public:
     void reseed(std::uint64_t seed);
-    void reseed_from_clock(const QDateTime& now);
+    // Seeds from a clock reading in nanoseconds: every bit of it counts.
+    void reseed_from_clock(std::int64_t nanoseconds);
     double draw();
 
     // Tests replace the generator by a fixed sequence of draws, repeated as needed; reseeding

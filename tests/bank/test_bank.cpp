@@ -1,7 +1,10 @@
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 #include <map>
 
 #include "bank/question_bank.h"
+#include "grading/rules.h"
 #include "program.h"
 #include "scripted_platform.h"
 #include "shell/numbers.h"
@@ -55,6 +58,52 @@ QString tally_text(const CountOf& tally) {
     return parts.join(u' ');
 }
 
+// Likeness of two records as a reader sees it: the words of the question texts, and the
+// words of the right answers (for a fill-in question every answer it accepts), both
+// lower-cased with punctuation deleted, so that "/etc/passwd" and "etc/passwd" agree while
+// "rw-r-----" and "rw-r--r--" stay apart.
+QSet<QString> words_of(const QString& text) {
+    QString kept;
+    for (const QChar c : text.toLower()) {
+        if (c.isLetterOrNumber() || c == u'_' || c.isSpace()) {
+            kept += c;
+        }
+    }
+    const QStringList list =
+        kept.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return QSet<QString>(list.begin(), list.end());
+}
+
+// Words that carry no subject; left out of question texts, where they would make every
+// two questions look alike. Answers keep all their words: they are short.
+QSet<QString> question_words(const QString& text) {
+    static const QStringList stop = QStringLiteral(
+                                        "a an the of to in on at by for from with and or is "
+                                        "are be it its this that these those which what who "
+                                        "whom does do you your i as into than then there their")
+                                        .split(u' ');
+    QSet<QString> words = words_of(text);
+    for (const QString& w : stop) {
+        words.remove(w);
+    }
+    return words;
+}
+
+QSet<QString> right_answer_words(const QuestionRecord& r) {
+    QStringList right;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        if (!is_blank(r.answer_text[k]) && (is_fill_in(r) || r.is_correct[k] == 1)) {
+            right << r.answer_text[k];
+        }
+    }
+    return words_of(right.join(u' '));
+}
+
+// Shared words over all words of the two sets.
+double likeness(const QSet<QString>& a, const QSet<QString>& b) {
+    const qsizetype all = QSet<QString>(a).unite(b).size();
+    return all == 0 ? 1.0 : double(QSet<QString>(a).intersect(b).size()) / double(all);
+}
 }  // namespace
 
 class TestBank : public QObject {
@@ -412,6 +461,77 @@ class TestBank : public QObject {
         }
 
         QVERIFY2(off.isEmpty(), qPrintable(off.join(u'\n')));
+    }
+
+    // Typed answers are graded without regard to letter case or surrounding spaces, so these
+    // two fill-in questions must take every form a learner could rightly type and no other.
+    void fill_in_answers_are_graded_as_the_questions_promise_data() {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("HOME") << 142 << "HOME" << true;
+        QTest::newRow("home, letter case is not graded") << 142 << "home" << true;
+        QTest::newRow("$HOME, the stem allows the $") << 142 << "$HOME" << true;
+        QTest::newRow("${HOME}") << 142 << "${HOME}" << true;
+        QTest::newRow("HOME between spaces") << 142 << "  HOME " << true;
+        QTest::newRow("the tilde is no variable") << 142 << "~" << false;
+        QTest::newRow("the value, not the name") << 142 << "/home/ana" << false;
+        QTest::newRow("a whole command") << 142 << "echo $HOME" << false;
+        QTest::newRow("another variable") << 142 << "USER" << false;
+        QTest::newRow("$ apart from the name") << 142 << "$ HOME" << false;
+        QTest::newRow("uptime") << 202 << "uptime" << true;
+        QTest::newRow("UPTIME") << 202 << "UPTIME" << true;
+        QTest::newRow("/usr/bin/uptime") << 202 << "/usr/bin/uptime" << true;
+        QTest::newRow("/bin/uptime") << 202 << " /bin/uptime" << true;
+        QTest::newRow("w prints more than that line") << 202 << "w" << false;
+        QTest::newRow("top is a full screen") << 202 << "top" << false;
+        QTest::newRow("an option was not asked for") << 202 << "uptime -p" << false;
+        QTest::newRow("nothing typed") << 202 << "" << false;
+    }
+    void fill_in_answers_are_graded_as_the_questions_promise() {
+        QFETCH(int, record);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QuestionBank bank;
+        ProductInfo info;
+        fill_question_bank(bank, info);
+        QVERIFY(is_fill_in(bank[record]));
+        QCOMPARE(typed_answer_right(typed, bank[record]), right);
+    }
+
+    // A learner who takes every quiz should never meet the same fact twice. Two records ask the
+    // same when at least 40 % of their question words and 30 % of their right-answer words are
+    // shared. Rewordings of one question share from 40 % to all of their question words, while
+    // different questions on one subject share at most a third. The answer bar is lower
+    // because one fact is often answered in other words ("users may delete only their own
+    // files" against "only a file's owner may delete it").
+    void no_two_records_ask_the_same() {
+        const std::vector<QuestionRecord>& records = built_in_bank().records;
+        std::vector<QSet<QString>> questions, answers;
+        for (const QuestionRecord& r : records) {
+            questions.push_back(question_words(r.question_text));
+            answers.push_back(right_answer_words(r));
+        }
+        QStringList alike;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            for (std::size_t j = i + 1; j < records.size(); ++j) {
+                const double q = likeness(questions[i], questions[j]);
+                const double a = likeness(answers[i], answers[j]);
+                if (q >= 0.4 && a >= 0.3) {
+                    alike << QStringLiteral("records %1 and %2 (question %3, answers %4)")
+                                 .arg(i + 1)
+                                 .arg(j + 1)
+                                 .arg(q, 0, 'f', 2)
+                                 .arg(a, 0, 'f', 2);
+                }
+            }
+        }
+        for (const QString& pair : alike) {
+            qWarning("%s", qPrintable(pair));  // the failure message alone would be cut short
+        }
+        QVERIFY2(alike.isEmpty(),
+                 qPrintable(QStringLiteral("%1 pairs of records ask the same; listed above")
+                                .arg(alike.size())));
     }
 };
 

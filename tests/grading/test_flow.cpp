@@ -59,8 +59,13 @@ class TestFlow : public QObject {
         QCOMPARE(t.results("rig")->text(), rig);
         QCOMPARE(t.results("tot")->text(), QString(" 51"));
         QCOMPARE(t.results("per")->text(), per);
+        // The blue share starts where the red bar starts, so all right leaves no red.
+        QCOMPARE(*t.results("right_score")->left(), 0.0);
         QCOMPARE(float(*t.results("right_score")->width()), bar);
         QCOMPARE(*t.results("total_score")->width(), 9015.0);
+        for (auto [filter, left] : {std::pair{0, 360.0}, {1, 3720.0}, {2, 6960.0}}) {
+            QCOMPARE(*t.results(QStringLiteral("whichq(%1)").arg(filter))->left(), left);
+        }
         QCOMPARE(t.results("Label4")->text(), verdict);
         QCOMPARE(filtered(t, 0).size(), wrong_positions.size());
         QCOMPARE(filtered(t, 2).size(), 51 - wrong_positions.size());
@@ -156,11 +161,30 @@ class TestFlow : public QObject {
         QVERIFY(!t.program.quest.is_loaded());  // a review needs no question screen
     }
 
+    void show_the_question_needs_a_selection_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("button");  // "Show the Question" rather than a double click
+        QTest::newRow("button") << 1 << true;
+        QTest::newRow("double click below the only entry") << 0 << false;
+        QTest::newRow("double click on an empty list") << 2 << false;
+    }
     void show_the_question_needs_a_selection() {
+        QFETCH(int, filter);
+        QFETCH(bool, button);
         RunningTest t;
+        t.fix_order();
+        t.set_option("answer_when_wrong", false);
         t.start_quiz();
+        t.answer_and_next(false);
         RunningTest::click(t.program.quest, "quitquiz");
-        RunningTest::click(t.program.finalscore, "cmdviewquest");
+        filtered(t, filter);
+        if (button) {
+            RunningTest::click(t.program.finalscore, "cmdviewquest");
+        } else {
+            auto* list = t.results("List1")->as<QListWidget>();
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                               QPoint(10, list->viewport()->height() - 5));
+        }
         QCOMPARE(t.platform.messages.size(), std::size_t(1));
         QCOMPARE(t.platform.messages[0].text, QString("You must select a question"));
         QCOMPARE(t.platform.messages[0].title, QString("veltrixtest"));
@@ -279,17 +303,48 @@ class TestFlow : public QObject {
         QCOMPARE(t.program.run.right_count, std::int16_t(2));
     }
 
-    void question_text_never_keeps_the_focus() {
+    void score_bar_keeps_the_share_through_a_resize() {
+        RunningTest t;
+        t.start_quiz();
+        t.answer_and_next(false);
+        Form& quest = t.program.quest;
+        for (QSizeF size : {QSizeF(quest.width() * 2, quest.height() * 1.5),
+                            QSizeF(quest.width() / 2, quest.height() / 2)}) {
+            quest.resize(size.width(), size.height());
+            // 0 of 1 right: the red bar fills the whole frame, whatever its size.
+            QCOMPARE(float(*t.quest("the_gauge")->height()),
+                     wrong_bar_height(*t.quest("Gauge1")->height(), Tally{0, 1}));
+            QVERIFY(t.quest("the_gauge")->visible());
+        }
+        QCOMPARE(t.program.run.right_count, std::int16_t(0));
+    }
+
+    void question_text_never_keeps_the_focus_or_a_selection_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("click") << "click";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("drag") << "drag";
+    }
+    void question_text_never_keeps_the_focus_or_a_selection() {
+        QFETCH(QString, gesture);
         RunningTest t;
         t.start_quiz();
         QWidget* window = t.program.quest.window();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto* q1 = t.quest("Q1")->as<QPlainTextEdit>();
-        q1->selectAll();
-        QTest::mouseClick(q1->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QWidget* text = t.quest("Q1")->as<QPlainTextEdit>()->viewport();
+        const QPoint from(20, 10);
+        if (gesture == "click") {
+            QTest::mouseClick(text, Qt::LeftButton, {}, from);
+        } else if (gesture == "double click") {
+            QTest::mouseDClick(text, Qt::LeftButton, {}, from);
+        } else {
+            QTest::mousePress(text, Qt::LeftButton, {}, from);
+            QTest::mouseMove(text, QPoint(200, 30));
+            QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(200, 30));
+        }
         QVERIFY(t.quest("NextButton")->has_focus());
-        QVERIFY(!q1->textCursor().hasSelection());
+        QVERIFY(!t.quest("Q1")->as<QPlainTextEdit>()->textCursor().hasSelection());
     }
 
     void clue_shows_in_a_message_box() {
@@ -322,6 +377,24 @@ class TestFlow : public QObject {
                              "%20%20%20%20%20%20%20%20Test%20Name=Corvane%20Intro%20Quiz%202.4"
                              "%20%20%20%20%20%20%20%20Product%20ID=2329%20%20%20%20"});
         QVERIFY(still_open);
+        QVERIFY(t.platform.messages.empty());
+    }
+
+    void corrections_without_a_mail_program_name_the_address() {
+        RunningTest t;
+        t.platform.opens_urls = false;
+        t.start_quiz();
+        bool open_under_message = false;
+        t.platform.on_message = [&](const ScriptedPlatform::Message&) {
+            open_under_message = t.program.theanswer.visible();
+        };
+        t.platform.on_modal = [&](Form& form) { RunningTest::click(form, "Command1"); };
+        t.answer_and_next(false);
+        QCOMPARE(t.platform.opened_urls.size(), 1);
+        QCOMPARE(t.platform.messages.size(), std::size_t(1));
+        QVERIFY(t.platform.messages[0].text.contains(t.program.info.author_email));
+        QCOMPARE(t.platform.messages[0].title, QString("veltrixtest"));
+        QVERIFY(open_under_message);
     }
 };
 

@@ -88,30 +88,43 @@ class TestTimer : public QObject {
         QVERIFY(!t.program.quest.is_loaded());
     }
 
-    void expiry_waits_until_the_answer_window_closes() {
+    void expiry_waits_until_a_modal_box_closes_data() {
+        QTest::addColumn<bool>("clue");  // the clue box rather than the answer window
+        QTest::newRow("answer window") << false;
+        QTest::newRow("clue box") << true;
+    }
+    void expiry_waits_until_a_modal_box_closes() {
+        QFETCH(bool, clue);
         RunningTest t;
         t.fix_order();
         t.set_option("answer_when_wrong", true);
         t.set_timed("1");
+        t.program.bank[1].clue = "Think of Helsinki";
         t.start_quiz();
-        std::size_t messages_under_window = 99;
-        bool results_under_window = true;
-        t.platform.on_modal = [&](Form&) {
+        bool expired_under_box = true;
+        auto tick_under_box = [&] {
+            const std::size_t messages = t.platform.messages.size();
             tick_at(t, 120);
-            messages_under_window = t.platform.messages.size();
-            results_under_window = t.program.finalscore.is_loaded();
+            expired_under_box =
+                t.platform.messages.size() > messages || t.program.finalscore.is_loaded();
         };
-        t.answer_and_next(false);
-        QCOMPARE(messages_under_window, std::size_t(0));
-        QVERIFY(!results_under_window);
-        // NEXT finished its work: the answer is graded and the next question is up.
-        QCOMPARE(t.program.bank[1].result, result_code::wrong);
-        QCOMPARE(t.position(), 2);
-        QVERIFY(t.platform.messages.empty());
+        if (clue) {
+            t.platform.on_message = [&](const ScriptedPlatform::Message&) { tick_under_box(); };
+            RunningTest::click(t.program.quest, "cluebutton");
+            t.platform.on_message = nullptr;
+            QCOMPARE(t.position(), 1);
+        } else {
+            t.platform.on_modal = [&](Form&) { tick_under_box(); };
+            t.answer_and_next(false);
+            // NEXT finished its work: the answer is graded and the next question is up.
+            QCOMPARE(t.program.bank[1].result, result_code::wrong);
+            QCOMPARE(t.position(), 2);
+        }
+        QVERIFY(!expired_under_box);
+        QVERIFY(t.program.quest.is_loaded());
 
         tick_at(t, 122);
-        QCOMPARE(t.platform.messages.size(), std::size_t(1));
-        QCOMPARE(t.platform.messages[0].text, QString("Time has expired"));
+        QCOMPARE(t.platform.messages.back().text, QString("Time has expired"));
         QVERIFY(t.program.finalscore.visible());
         QVERIFY(!t.program.quest.is_loaded());
     }

@@ -103,6 +103,31 @@ class TestQuestion : public QObject {
         QCOMPARE(t.program.bank[1].answers_arranged, std::int16_t(1));
     }
 
+    void window_takes_the_text_background_and_the_hint_the_button_face() {
+        RunningTest t;
+        t.start_quiz();
+        const QPalette desktop = QApplication::palette();
+        QVERIFY(desktop.color(QPalette::Base) != desktop.color(QPalette::Button));
+        // What shows behind a control: its own background, or where it paints none, its
+        // container's.
+        const auto background = [](Control* c) {
+            QWidget* w = c->widget();
+            while (!w->autoFillBackground() && !w->isWindow()) {
+                w = w->parentWidget();
+            }
+            return w->palette().color(w->backgroundRole());
+        };
+        QCOMPARE(t.program.quest.window()->palette().color(QPalette::Window),
+                 desktop.color(QPalette::Base));
+        for (Control* c : t.program.quest.controls()) {
+            if (c->kind() == ControlKind::check_box ||
+                (c->kind() == ControlKind::label && c->name() != "typestuff")) {
+                QVERIFY2(background(c) == desktop.color(QPalette::Base), qPrintable(c->name()));
+            }
+        }
+        QCOMPARE(background(t.quest("typestuff")), desktop.color(QPalette::Button));
+    }
+
     void four_answers_show_a_to_d() {
         RunningTest t;
         t.fix_order();
@@ -136,6 +161,7 @@ class TestQuestion : public QObject {
         QCOMPARE(t.quest("typestuff")->text(), QString("Please Type Answer in Box Above"));
         QCOMPARE(t.quest("Directions")->text(), QString(" Please Type in the Correct Answer"));
         QVERIFY(t.answer_box(1)->has_focus());
+        QVERIFY(!t.answer_box(1)->as<QPlainTextEdit>()->isReadOnly());
 
         t.type_answer("ls");
         t.next();
@@ -144,6 +170,10 @@ class TestQuestion : public QObject {
         QVERIFY(!t.quest("typestuff")->visible());
         QVERIFY(t.choice(1)->visible());
         QVERIFY(t.quest("NextButton")->has_focus());
+        // Answer A of a choice question is shown, not typed over.
+        const QString answer_a = t.answer_box(1)->text();
+        QTest::keyClicks(t.answer_box(1)->widget(), "xyz");
+        QCOMPARE(t.answer_box(1)->text(), answer_a);
 
         // Back on the fill-in question, the typed answer comes back.
         t.back();
@@ -165,7 +195,7 @@ class TestQuestion : public QObject {
         t.set_option("scoregraph", live_score);
         t.set_option("backb", back_button);
         t.start_quiz();
-        const QStringList panel{"the_gauge", "Gauge1", "Percent_Right", "score", "Label2"};
+        const QStringList panel{"Gauge1", "Percent_Right", "score", "Label2"};
         const QStringList always{"qid",   "question_number", "Label3", "Label4",
                                  "Line1", "Line2",           "Line3"};
         for (int question = 1; question <= 3; ++question) {
@@ -176,6 +206,8 @@ class TestQuestion : public QObject {
             for (const QString& name : always) {
                 QVERIFY2(t.quest(name)->visible(), qPrintable(name));
             }
+            // No red bar before the first grading, not even the sliver of its design height.
+            QCOMPARE(t.quest("the_gauge")->visible(), live_score && question > 1);
             QCOMPARE(t.quest("backbutton")->visible(), back_button);
             t.answer_and_next(false);  // a wrong answer leaves a red bar to hide
         }

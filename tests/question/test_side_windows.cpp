@@ -68,6 +68,9 @@ class TestSideWindows : public QObject {
         QTest::newRow("CR LF line ends") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
         QTest::newRow("empty line inside") << QByteArray("a\n\nb\n") << "a\r\n\r\nb\r\n";
         QTest::newRow("empty file") << QByteArray() << "";
+        QTest::newRow("CR line ends") << QByteArray("a\rb\r") << "a\r\nb\r\n";
+        QTest::newRow("mixed line ends")
+            << QByteArray("a\rb\nc\r\n\rd") << "a\r\nb\r\nc\r\n\r\nd\r\n";
     }
     void exhibit_shows_every_line() {
         QFETCH(QByteArray, content);

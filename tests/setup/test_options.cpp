@@ -1,10 +1,12 @@
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 
 #include "program.h"
@@ -18,7 +20,6 @@ const QStringList check_boxes = {"timeron",          "answer_when_wrong", "answe
                                  "random_questions", "random_answers",    "backb",
                                  "scoregraph"};
 const QList<int> design_checks = {0, 1, 0, 1, 1, 1, 1};
-
 
 // Starts the program and agrees, which brings up the options screen.
 PickAQuiz& open_options(Program& program) {
@@ -532,6 +533,33 @@ class TestOptionsScreen : public QObject {
             QCOMPARE(int(run.question_order[std::size_t(p)]), p - 1);
         }
         QCOMPARE(int(run.current_index), 201);
+    }
+
+    void starts_a_moment_apart_ask_in_different_orders_data() {
+        QTest::addColumn<qint64>("step_ms");
+        QTest::newRow("a few milliseconds apart") << qint64(3);
+        QTest::newRow("seconds apart") << qint64(2000);
+    }
+    void starts_a_moment_apart_ask_in_different_orders() {
+        QFETCH(qint64, step_ms);
+        ScriptedPlatform platform;
+        Program program(platform);
+        open_options(program);
+        auto* start = control_of(program.pick_a_quiz, "Command1")->as<QPushButton>();
+        const int starts = 300;
+        std::set<std::vector<int>> orders;
+        for (int i = 0; i < starts; ++i) {
+            platform.clock = platform.clock.addMSecs(step_ms);
+            start->click();  // the options screen stays loaded, hidden, for the next start
+            std::vector<int> order;
+            for (int p = 1; p <= 51; ++p) {
+                order.push_back(program.run.question_order[std::size_t(p)]);
+            }
+            orders.insert(order);
+        }
+        // Any repeat would come from two equal seeds: 51 questions have 51! orders.
+        QVERIFY2(orders.size() >= std::size_t(starts - 2),
+                 qPrintable(QString::number(orders.size())));
     }
 
     void all_boxes_unticked_turn_every_option_off() {

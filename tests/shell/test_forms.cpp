@@ -319,25 +319,33 @@ class TestForms : public QObject {
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("left_offset");
         QTest::addColumn<double>("top_offset");
+        QTest::addColumn<QMarginsF>("frame");
         QTest::addColumn<double>("left");
         QTest::addColumn<double>("top");
         // The screen is 12000 x 9000 twips.
+        const QMarginsF none;
         QTest::newRow("odd difference keeps the half")
-            << 9195.0 << 6045.0 << 0.0 << 0.0 << 1402.5 << 1477.5;
+            << 9195.0 << 6045.0 << 0.0 << 0.0 << none << 1402.5 << 1477.5;
         QTest::newRow("wider than the screen")
-            << 14000.0 << 10001.0 << 0.0 << 0.0 << -1000.0 << -500.5;
-        QTest::newRow("left offset only") << 9195.0 << 6045.0 << 300.0 << 0.0 << 1102.5 << 1477.5;
+            << 14000.0 << 10001.0 << 0.0 << 0.0 << none << -1000.0 << -500.5;
+        QTest::newRow("left offset only")
+            << 9195.0 << 6045.0 << 300.0 << 0.0 << none << 1102.5 << 1477.5;
         QTest::newRow("offsets move left and up")
-            << 4000.0 << 3000.0 << 300.0 << 200.0 << 3700.0 << 2800.0;
+            << 4000.0 << 3000.0 << 300.0 << 200.0 << none << 3700.0 << 2800.0;
+        // The outer rectangle is centred: 4000 + 60 wide, 3000 + 300 + 60 high.
+        QTest::newRow("frame and caption count")
+            << 4000.0 << 3000.0 << 0.0 << 0.0 << QMarginsF(30, 300, 30, 60) << 3970.0 << 2820.0;
     }
     void center_form() {
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(double, left_offset);
         QFETCH(double, top_offset);
+        QFETCH(QMarginsF, frame);
         QFETCH(double, left);
         QFETCH(double, top);
         ScriptedPlatform platform;
+        platform.frame = frame;
         Program program(platform);
         ScriptForm form(program, QStringLiteral("Centred"), width, height);
         form.when_loading = [](ScriptForm& f) {
@@ -348,6 +356,23 @@ class TestForms : public QObject {
         QCOMPARE(form.loads, 1);  // loaded first, its own placing overridden
         QCOMPARE(form.left(), left);
         QCOMPARE(form.top(), top);
+    }
+
+    void a_centred_window_is_centred_again_once_its_frame_is_known() {
+        ScriptedPlatform platform;
+        Program program(platform);
+        ScriptForm form(program, QStringLiteral("Centred"), 4000, 3000);
+        program.center_form(form);  // no frame known yet
+        form.show();
+        platform.frame = QMarginsF(30, 300, 30, 60);
+        form.window()->move(form.window()->pos() + QPoint(0, 20));  // the desktop framing it
+        QCOMPARE(form.left(), 3970.0);
+        QCOMPARE(form.top(), 2820.0);
+        // Once placed by code, the window stays where the code put it.
+        form.set_left(100);
+        platform.frame = QMarginsF(45, 330, 45, 90);
+        form.window()->move(form.window()->pos() + QPoint(0, 20));
+        QVERIFY(form.left() != 3970.0);
     }
 
     void center_form_without_offsets_uses_none() {

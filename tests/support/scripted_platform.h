@@ -18,10 +18,12 @@ class ScriptedPlatform : public Platform {
     };
 
     QSizeF screen{12000, 9000};
+    QMarginsF frame;  // twips; none unless a test gives the windows a frame
     QDateTime clock{QDate(2026, 1, 5), QTime(9, 0, 0)};
     QMap<QString, QString> settings;
     std::vector<Message> messages;
     QStringList opened_urls;
+    bool opens_urls = true;   // false: the desktop has nothing that opens a link
     QStringList modal_forms;  // names of the forms shown modal, in order
     bool ended = false;
     bool busy = false;
@@ -32,11 +34,16 @@ class ScriptedPlatform : public Platform {
     std::function<void(const Message&)> on_message;
 
     QSizeF screen_size() override { return screen; }
+    QMarginsF frame_margins(Form&) override { return frame; }
     void set_busy_pointer(bool b) override { busy = b; }
     void message_box(const QString& text, const QString& title) override;
     void run_modal(Form& form) override;
     QDateTime now() override { return clock; }
-    void open_url(const QString& url) override { opened_urls << url; }
+    std::int64_t fine_clock() override { return clock.toMSecsSinceEpoch() * 1000000; }
+    bool open_url(const QString& url) override {
+        opened_urls << url;
+        return opens_urls;
+    }
     QString read_setting(const QString& key) override { return settings.value(key); }
     void write_setting(const QString& key, const QString& text) override { settings[key] = text; }
     void end_program() override { ended = true; }
