@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QMarginsF>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
