@@ -203,6 +203,22 @@ class TestKeyboard : public QObject {
         QVERIFY(reviewed.contains(p.bank[p.run.index_at(3)].question_text));
     }
 
+    void escape_closes_every_dialog_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* dialog : {"answer", "about", "exhibit", "diagram"}) {
+            QTest::newRow(dialog) << dialog;
+        }
+    }
+    void escape_closes_every_dialog() {
+        QFETCH(QString, window);
+        Windows w;
+        const bool opened = w.open(window, [](Form& dialog) {
+            Windows::press(dialog, Qt::Key_Escape);
+            QVERIFY(!dialog.visible());
+        });
+        QVERIFY(opened);
+    }
+
     void answer_window_belongs_to_the_question_screen() {
         Windows w;
         const bool opened = w.open("answer", [&](Form& answer) {
