@@ -41,9 +41,7 @@ QStringList walk(Form& form, int steps, Qt::KeyboardModifiers modifiers) {
     for (int i = 0; i < steps; ++i) {
         Windows::press(form, Qt::Key_Tab, modifiers);
         visited << Windows::focus_name(form);
-        const QWidget* focus = form.window()->focusWidget();
-        const QRect on_window(focus->mapTo(form.window(), QPoint(0, 0)), focus->size());
-        if (!form.window()->focus_mark()->marked_rect().contains(on_window)) {
+        if (!Windows::focus_marked(form)) {
             visited << QStringLiteral("(unmarked)");
         }
     }
@@ -108,8 +106,10 @@ class TestKeyboard : public QObject {
     void a_whole_test_by_keys_alone() {
         Windows w;
         Program& p = w.program;
+        // Each window opens with its focus visibly marked, before any key is pressed.
         QVERIFY(Windows::activate(p.welcome));
         QCOMPARE(Windows::focus_name(p.welcome), QString("Start_Quiz"));
+        QVERIFY(Windows::focus_marked(p.welcome));
         // The read-only texts are read, not selected.
         QVERIFY(Windows::tab_to(p.welcome, "test_name"));
         QVERIFY(!control_of(p.welcome, "test_name")->as<QLineEdit>()->hasSelectedText());
@@ -126,6 +126,7 @@ class TestKeyboard : public QObject {
         Windows::press(p.welcome, Qt::Key_Return);
         QVERIFY(Windows::activate(p.pick_a_quiz));
         QCOMPARE(Windows::focus_name(p.pick_a_quiz), QString("Command1"));
+        QVERIFY(Windows::focus_marked(p.pick_a_quiz));
         // Fixed order, and the answer window after right answers too.
         for (const char* box : {"random_questions", "random_answers", "answer_when_right"}) {
             QVERIFY(Windows::tab_to(p.pick_a_quiz, box));
@@ -140,6 +141,7 @@ class TestKeyboard : public QObject {
         w.platform.on_modal = [&](Form& answer) {
             QVERIFY(Windows::activate(answer));
             QCOMPARE(Windows::focus_name(answer), QString("Closeb"));
+            QVERIFY(Windows::focus_marked(answer));
             auto* text = control_of(answer, "Text1")->as<QPlainTextEdit>()->verticalScrollBar();
             Windows::press(answer, Qt::Key_End);
             QCOMPARE(text->value(), text->maximum());
@@ -165,6 +167,7 @@ class TestKeyboard : public QObject {
                 continue;
             }
             QCOMPARE(Windows::focus_name(p.quest), QString("NextButton"));
+            QVERIFY(Windows::focus_marked(p.quest));
             for (int i = 1; i <= 6; ++i) {
                 if (q.is_correct[std::size_t(i)] == 1) {
                     QVERIFY(Windows::tab_to(p.quest, QString("Qchoice(%1)").arg(i)));
@@ -185,6 +188,7 @@ class TestKeyboard : public QObject {
         QVERIFY(Windows::activate(results));
         QCOMPARE(control_of(results, "rig")->text(), QString(" %1").arg(questions));
         QCOMPARE(Windows::focus_name(results), QString("whichq(1)"));  // the checked filter
+        QVERIFY(Windows::focus_marked(results));
         // Down twice reaches the third entry; Space selects it without moving on; Return
         // reviews exactly that question.
         QVERIFY(Windows::tab_to(results, "List1"));

@@ -9,6 +9,7 @@
 
 #include "program.h"
 #include "scripted_platform.h"
+#include "shell/access.h"
 #include "ui.h"
 
 // The program brought to any of its windows the way a user gets there, with the window
@@ -28,6 +29,12 @@ struct Windows {
     static QString focus_name(Form& form) {
         const QWidget* focus = form.window()->focusWidget();
         return focus ? focus->objectName() : QString();
+    }
+    // The focused control is framed by the window's focus mark.
+    static bool focus_marked(Form& form) {
+        const QWidget* focus = form.window()->focusWidget();
+        return focus && form.window()->focus_mark()->marked_rect().contains(
+                            QRect(focus->mapTo(form.window(), QPoint(0, 0)), focus->size()));
     }
     static void press(Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* focus = form.window()->focusWidget();
