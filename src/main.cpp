@@ -1,10 +1,74 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "program.h"
 #include "shell/artwork.h"
+#include "shell/command_line.h"
+
+namespace {
+
+// Qt's messages while the application starts are held back: when no display can be opened,
+// Qt reports it in several lines and then aborts; the user gets one line and status 1 instead.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::vector<HeldMessage> held_messages;
+
+void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs("veltrix-quiz: no display could be opened (is this a graphical session?)\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    held_messages.push_back(
+        {type, context.file, context.function, context.category, context.line, text});
+}
+
+void pass_held_messages(QtMessageHandler handler) {
+    for (const HeldMessage& m : held_messages) {
+        handler(m.type,
+                QMessageLogContext(m.file.constData(), m.line, m.function.constData(),
+                                   m.category.constData()),
+                m.text);
+    }
+    held_messages.clear();
+}
+
+int print(std::FILE* stream, const QString& text, int status) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    switch (early_request(argc, argv)) {
+        case EarlyRequest::help:
+            return print(stdout, help_text(), 0);
+        case EarlyRequest::version:
+            return print(stdout, version_text(), 0);
+        case EarlyRequest::none:
+            break;
+    }
+
+    const QtMessageHandler qt_handler = qInstallMessageHandler(hold_message);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qt_handler);
+    // Qt has taken its own options out of the arguments: whatever is left is not for us.
+    const QString unknown = unknown_arguments_message(QCoreApplication::arguments());
+    if (!unknown.isEmpty()) {
+        return print(stderr, unknown, 2);
+    }
+    pass_held_messages(qt_handler);
+
+    QApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
+    // Links the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELTRIX_APP_ID));
     // The program decides itself when it is over: when no window is left for the user.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(program_icon());

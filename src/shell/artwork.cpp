@@ -2,21 +2,25 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
+
 const QColor navy(16, 32, 96);
 const QColor teal(0, 128, 140);
-}  // namespace
 
-QPixmap banner_picture() {
-    QPixmap picture(611, 201);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, picture.width(), picture.height());
+QFont font(const QString& family, int pixels, bool bold) {
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void draw_banner(QPainter& painter) {
+    const QRectF whole(0, 0, 611, 201);
+    QLinearGradient sky(whole.topLeft(), whole.bottomRight());
     sky.setColorAt(0, navy);
     sky.setColorAt(1, teal);
-    painter.fillRect(picture.rect(), sky);
+    painter.fillRect(whole, sky);
     // A terminal window on the left, the product's name on the right.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(20, 20, 20));
@@ -24,49 +28,61 @@ QPixmap banner_picture() {
     painter.setBrush(QColor(70, 70, 70));
     painter.drawRoundedRect(QRectF(30, 30, 170, 24), 10, 10);
     painter.setPen(QColor(120, 230, 120));
-    QFont mono(QStringLiteral("Liberation Mono"), 14, QFont::Bold);
-    painter.setFont(mono);
+    // Sizes in pixels of the design: points would follow the screen's resolution.
+    painter.setFont(font(QStringLiteral("Liberation Mono"), 19, true));
     painter.drawText(QPointF(44, 84), QStringLiteral("$ ls -l"));
     painter.drawText(QPointF(44, 112), QStringLiteral("$ man ls"));
     painter.drawText(QPointF(44, 140), QStringLiteral("$ _"));
     painter.setPen(Qt::white);
-    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 30, QFont::Bold));
+    painter.setFont(font(QStringLiteral("Liberation Sans"), 40, true));
     painter.drawText(QRectF(230, 40, 370, 60), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Veltrix Tests"));
-    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 16));
+    painter.setFont(font(QStringLiteral("Liberation Sans"), 21, false));
     painter.drawText(QRectF(232, 100, 370, 40), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Practice makes the command line yours"));
-    return picture;
 }
 
-QPixmap side_picture() {
-    QPixmap picture(41, 433);
-    QPainter painter(&picture);
-    QLinearGradient band(0, 0, 0, picture.height());
+void draw_side_band(QPainter& painter) {
+    const QRectF whole(0, 0, 41, 433);
+    QLinearGradient band(whole.topLeft(), whole.bottomLeft());
     band.setColorAt(0, navy);
     band.setColorAt(1, teal);
-    painter.fillRect(picture.rect(), band);
-    painter.setPen(QColor(255, 255, 255, 90));
-    for (int y = 12; y < picture.height(); y += 24) {
-        painter.drawLine(8, y, 32, y);
+    painter.fillRect(whole, band);
+    painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
+    for (int y = 12; y < whole.height(); y += 24) {
+        painter.drawLine(QPointF(8, y + 0.5), QPointF(32, y + 0.5));
     }
-    return picture;
+}
+
+}  // namespace
+
+Artwork banner_picture() {
+    return {QSize(611, 201), draw_banner};
+}
+
+Artwork side_picture() {
+    return {QSize(41, 433), draw_side_band};
+}
+
+void paint_artwork(QPainter& painter, const QRectF& target, const Artwork& artwork) {
+    if (!artwork.draw || artwork.design_size.isEmpty() || target.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / artwork.design_size.width(),
+                  target.height() / artwork.design_size.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    artwork.draw(painter);
+    painter.restore();
 }
 
 QIcon program_icon() {
-    QPixmap picture(64, 64);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(navy);
-    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    painter.setPen(QPen(QColor(120, 230, 120), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath prompt;
-    prompt.moveTo(16, 20);
-    prompt.lineTo(30, 32);
-    prompt.lineTo(16, 44);
-    painter.drawPath(prompt);
-    painter.drawLine(QPointF(34, 46), QPointF(48, 46));
-    return QIcon(picture);
+    QIcon icon;
+    for (int size : {48, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
 }

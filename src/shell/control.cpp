@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "shell/access.h"
+#include "shell/artwork.h"
 #include "shell/spoken.h"
 
 double twips_per_pixel() {
@@ -32,19 +33,28 @@ int to_pixels(double twips) {
 
 namespace {
 
-// A picture drawn stretched to the control's whole size, proportions not kept.
+// A picture drawn stretched to the control's whole size, proportions not kept. The program's
+// own pictures are drawn anew at every paint, at the resolution of the screen.
 class PictureWidget : public QWidget {
   public:
     using QWidget::QWidget;
     void set_picture(const QPixmap& picture) {
         picture_ = picture;
+        artwork_ = {};
+        update();
+    }
+    void set_artwork(const Artwork& artwork) {
+        picture_ = {};
+        artwork_ = artwork;
         update();
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        if (!picture_.isNull()) {
-            QPainter painter(this);
+        QPainter painter(this);
+        if (artwork_.draw) {
+            paint_artwork(painter, rect(), artwork_);
+        } else if (!picture_.isNull()) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(rect(), picture_);
         }
@@ -52,6 +62,7 @@ class PictureWidget : public QWidget {
 
   private:
     QPixmap picture_;
+    Artwork artwork_;
 };
 
 // A one-pixel line between two points given relative to the widget's own corner.
@@ -401,6 +412,10 @@ void Control::set_colours(const QColor& background, const QColor& foreground) {
 void Control::set_border(bool border) {
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
         box->setFrameStyle(border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+        // The designs give a borderless box just the height of its lines: with the usual
+        // inner margin the last line would lose its descenders, at fractional scales its
+        // lower half.
+        box->document()->setDocumentMargin(border ? 4 : 2);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         edit->setFrame(border);
     }
@@ -425,6 +440,12 @@ void Control::set_scroll_bar(bool shown) {
 void Control::set_picture(const QPixmap& picture) {
     if (kind_ == ControlKind::picture) {
         static_cast<PictureWidget*>(widget_)->set_picture(picture);
+    }
+}
+
+void Control::set_picture(const Artwork& artwork) {
+    if (kind_ == ControlKind::picture) {
+        static_cast<PictureWidget*>(widget_)->set_artwork(artwork);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QTimer;
+struct Artwork;
 
 // Converts the program's layout unit, the twip (1/1440 inch), to device pixels with the
 // screen's logical resolution, and back.
@@ -86,6 +87,7 @@ class Control : public QObject {
     void set_read_only(bool read_only);
     void set_scroll_bar(bool shown);
     void set_picture(const QPixmap& picture);
+    void set_picture(const Artwork& artwork);
     void set_accessible_name(const QString& name);
     void set_description(const QString& description);
     // Hidden from screen readers: it only decorates, or repeats what another control says.

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix and checks that everything a desktop
+# needs is there and passes the desktop's own validators.
+#   check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+id=example.veltrixtests.IntroQuiz
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failed=0
+fail() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+
+for file in \
+    bin/veltrix-quiz \
+    "share/applications/$id.desktop" \
+    "share/metainfo/$id.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$id.svg" \
+    "share/icons/hicolor/48x48/apps/$id.png" \
+    "share/icons/hicolor/128x128/apps/$id.png" \
+    "share/icons/hicolor/256x256/apps/$id.png" \
+    share/man/man1/veltrix-quiz.1 \
+    share/doc/veltrix-quiz/copyright \
+    share/doc/veltrix-quiz/changelog; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/veltrix-quiz" ] || fail "bin/veltrix-quiz cannot be run"
+
+for size in 48 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
+    dimensions=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+    [ "$dimensions" = "${size}x${size}" ] || fail "the ${size} pixel icon is $dimensions"
+done
+
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli validate"
+
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/veltrix-quiz.1" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns: $warnings"
+
+exit "$failed"

@@ -1,0 +1,57 @@
+#include <QImage>
+#include <QtTest>
+
+#include "program.h"
+#include "scripted_platform.h"
+#include "ui.h"
+
+namespace {
+
+// Neighbouring device pixels x = 2i and 2i + 1 whose lightness differs by more than a
+// third of the range. Both lie inside one pixel of a 1x picture: stretched to twice its
+// size such a picture changes there by at most a quarter of its own steps (smooth
+// stretching) or not at all (nearest pixel).
+int sharp_steps_within_pixels(const QImage& image) {
+    int steps = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            steps += std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 1, y))) > 85;
+        }
+    }
+    return steps;
+}
+
+}  // namespace
+
+class TestArtwork : public QObject {
+    Q_OBJECT
+  private slots:
+    // At a display scale of 2 the banner is drawn for the screen's pixels, not stretched
+    // from a picture of half its size.
+    void banner_is_drawn_at_the_device_pixel_ratio() {
+        ScriptedPlatform platform;
+        Program program(platform);
+        program.welcome.load();
+        QWidget* banner = control_of(program.welcome, QStringLiteral("Image1"))->widget();
+
+        QImage image(banner->size() * 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(2);
+        banner->render(&image);
+
+        QImage half(banner->size(), QImage::Format_RGB32);
+        banner->render(&half);
+        QCOMPARE(sharp_steps_within_pixels(
+                     half.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                 0);
+        QVERIFY2(sharp_steps_within_pixels(image) > 50,
+                 qPrintable(QString::number(sharp_steps_within_pixels(image))));
+        program.shutdown_windows();
+    }
+};
+
+int run_artwork_tests(int argc, char* argv[]) {
+    TestArtwork tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_artwork.moc"
