@@ -100,12 +100,73 @@ class SpinnerAccessible : public QAccessibleWidget,
     const SpinnerBar* bar() const { return static_cast<const SpinnerBar*>(object()); }
 };
 
+// A one-line text box as Qt describes it, but with text attribute runs that cover the text:
+// Qt's own give every character an empty run, and a screen reader that splits the text by
+// those runs then drops its last character ("30" is read as "3").
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public OwnInterface {
+  public:
+    explicit TextBoxAccessible(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = box()->isReadOnly();
+        state.editable = !box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+
+    QString text(int start, int end) const override {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = *start + int(box()->selectedText().size());
+        }
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QRect characterRect(int) const override {
+        return QRect(box()->mapToGlobal(QPoint(0, 0)), box()->size());
+    }
+    int offsetAtPoint(const QPoint&) const override { return box()->cursorPosition(); }
+    void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
+
+  private:
+    TextBox* box() const { return static_cast<TextBox*>(object()); }
+};
+
 QAccessibleInterface* program_interfaces(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("FormWindow")) {
         return new WindowAccessible(static_cast<QWidget*>(object));
     }
     if (class_name == QLatin1String("Announcer")) {
         return new AnnouncerAccessible(static_cast<Announcer*>(object));
+    }
+    if (class_name == QLatin1String("TextBox")) {
+        return new TextBoxAccessible(static_cast<TextBox*>(object));
     }
     if (class_name == QLatin1String("SpinnerBar")) {
         return new SpinnerAccessible(static_cast<SpinnerBar*>(object));
@@ -144,6 +205,10 @@ void set_decoration(QWidget* widget, bool decoration) {
 
 bool is_decoration(const QWidget* widget) {
     return widget->property(decoration_property).toBool();
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    refresh_accessible(this);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {

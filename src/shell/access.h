@@ -29,7 +29,7 @@ bool is_decoration(const QWidget* widget);
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(QWidget* parent);
 
   protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -354,7 +354,6 @@ void Control::set_text(const QString& text) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         edit->setText(text);
         edit->setCursorPosition(0);  // a box too narrow for its text shows its beginning
-        describe_whole_text();
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
         box->setPlainText(to_widget_text(text));
         describe_whole_text();
@@ -427,7 +426,6 @@ void Control::set_read_only(bool read_only) {
         describe_whole_text();
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         edit->setReadOnly(read_only);
-        describe_whole_text();
     }
 }
 
@@ -462,19 +460,12 @@ void Control::set_description(const QString& description) {
 }
 
 void Control::describe_whole_text() {
-    // A screen reader reads a text box by its line at the caret (and a one-line box one
-    // letter short); a text that is only read is given whole as its description, so that
-    // all of it is heard.
-    QString whole;
+    // A screen reader reads a multi-line box by its line at the caret; a text that is only
+    // read is given whole as its description, so that all of it is heard.
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
-        whole = box->isReadOnly() ? spoken_text(box->toPlainText().split(QLatin1Char('\n')))
-                                  : QString();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
-        whole = edit->isReadOnly() ? edit->text() : QString();
-    } else {
-        return;
+        set_description(box->isReadOnly() ? spoken_text(box->toPlainText().split(QLatin1Char('\n')))
+                                          : QString());
     }
-    set_description(whole);
 }
 
 void Control::set_decoration() {

@@ -143,9 +143,14 @@ class TestReader : public QObject {
         QVERIFY(licence->text(QAccessible::Description).startsWith("END-USER LICENSE AGREEMENT."));
         QVERIFY(licence->text(QAccessible::Description)
                     .endsWith("Pressing \"I Agree\" means that you accept these terms."));
-        QCOMPARE(reader_view(control_of(w.program.welcome, "test_name")->widget())
-                     ->text(QAccessible::Description),
-                 w.program.info.test_title);
+        // A one-line box is one run of text to the end: a reader that splits it by runs
+        // reads all of it.
+        QAccessibleTextInterface* name =
+            reader_view(control_of(w.program.welcome, "test_name")->widget())->textInterface();
+        int start = -1;
+        int end = -1;
+        name->attributes(name->characterCount() - 1, &start, &end);
+        QCOMPARE(name->text(start, end), w.program.info.test_title);
     }
 
     void minutes_spinner_reports_the_minutes_shown() {
