@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 
 Program::Program(Platform& platform) : platform(platform) {}
@@ -43,7 +44,14 @@ void Program::shutdown_windows() {
     }
 }
 
-void Program::run_modal(Form& form) {
+void Program::run_modal(Form& form, Form& opener) {
+    if (opener.is_loaded()) {
+        // The window system then keeps it above its opener and window managers and screen
+        // readers know whose dialog it is.
+        form.window()->winId();
+        opener.window()->winId();
+        form.window()->windowHandle()->setTransientParent(opener.window()->windowHandle());
+    }
     ++modal_depth_;
     platform.run_modal(form);
     --modal_depth_;

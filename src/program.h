@@ -41,7 +41,9 @@ class Program {
     bool modal_open() const { return modal_depth_ > 0; }
     // Ends the program at once.
     void end();
-    void run_modal(Form& form);
+    // Shows the form modal, transient for the window it was opened from, and returns once
+    // it has been closed.
+    void run_modal(Form& form, Form& opener);
     // A message box of the program; like a modal window, it holds the test's time-out.
     void message_box(const QString& text, const QString& title);
 

@@ -20,21 +20,23 @@ void FinalScore::build() {
     c_.Label4 = label("Label4", 480, 0, 7815, 375, "Label4", 13.5);
     c_.total_score = add(ControlKind::box, QStringLiteral("total_score"), 120, 480, 9015, 495);
     c_.total_score->set_colours(QColor(255, 0, 0));
-    c_.total_score->set_accessible_name(QStringLiteral("Score bar"));
+    c_.total_score->set_decoration();  // the percentage below says what it shows
     // The blue share starts at the red bar's own left edge, so that 100% covers it exactly.
     c_.right_score =
         add(ControlKind::box, QStringLiteral("right_score"), 0, 0, 7095, 495, {}, c_.total_score);
     c_.right_score->set_colours(QColor(0, 0, 192));
-    c_.right_score->set_accessible_name(QStringLiteral("Share right"));
-    for (auto [name, top, text] : {std::tuple{"Label1", 1080, "Total Right:"},
-                                   std::tuple{"Label2", 1560, "Total Questions:"},
-                                   std::tuple{"Label3", 2040, "Your Score:"}}) {
-        Control* caption = label(name, 360, top, 2500, 300, text, 12);
-        caption->as<QLabel>()->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    c_.right_score->set_decoration();
+    std::array<Control*, 3> captions{};
+    for (auto [i, name, top, text] : {std::tuple{0, "Label1", 1080, "Total Right:"},
+                                      std::tuple{1, "Label2", 1560, "Total Questions:"},
+                                      std::tuple{2, "Label3", 2040, "Your Score:"}}) {
+        captions[std::size_t(i)] = label(name, 360, top, 2500, 300, text, 12);
+        captions[std::size_t(i)]->as<QLabel>()->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     c_.rig = label("rig", 3000, 1080, 975, 375, "100", 13.5);
     c_.tot = label("tot", 3000, 1560, 975, 375, "100", 13.5);
     c_.per = label("per", 3000, 2040, 975, 375, "100", 13.5);
+    c_.captions = captions;
     const std::pair<double, const char*> filters[] = {
         {360, "Wrong Questions"}, {3720, "All Questions"}, {6960, "Right Questions"}};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -51,6 +53,8 @@ void FinalScore::build() {
                         QStringLiteral("Show the Question"));
     Control* quit = add(ControlKind::button, QStringLiteral("Command1"), 7680, 6000, 1335, 375,
                         QStringLiteral("Quit to MENU"));
+
+    set_up_keyboard(view, quit);
 
     view->on_click = [this] { review_selected(); };
     c_.List1->on_double_click = [this] { review_selected(); };
@@ -73,6 +77,7 @@ void FinalScore::on_load() {
     c_.Label4->set_text(percent == 100 ? QStringLiteral("Congratulations, try a different test")
                                        : QStringLiteral("Take this test until you get 100%"));
     calc_list();
+    tell_results();
 }
 
 void FinalScore::on_unload() {

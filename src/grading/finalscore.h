@@ -19,6 +19,9 @@ class FinalScore : public Form {
     void on_load() override;
     void on_unload() override;
     void review_selected();
+    // Keyboard order and what screen readers hear (finalscore_access.cpp).
+    void set_up_keyboard(Control* view, Control* quit);
+    void tell_results();
 
     struct Controls {
         Control* Label4;
@@ -27,6 +30,7 @@ class FinalScore : public Form {
         Control* rig;
         Control* tot;
         Control* per;
+        std::array<Control*, 3> captions;  // "Total Right:", "Total Questions:", "Your Score:"
         std::array<Control*, 3> whichq;
         Control* List1;
     } c_{};

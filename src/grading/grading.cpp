@@ -60,8 +60,13 @@ void show_answer(Program& program, std::int16_t status) {
     const QString text = answer_window_text(program.run.current_question, status);
     window.load();
     window.set_text(text);
+    window.announce(answer_summary(program.run.current_question, status));
     program.center_form(window);
-    program.run_modal(window);
+    // It belongs to the screen it was opened from: the question screen during a test, the
+    // results screen for a review.
+    Form& opener = program.quest.is_loaded() ? static_cast<Form&>(program.quest)
+                                             : static_cast<Form&>(program.finalscore);
+    program.run_modal(window, opener);
     window.unload();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/numbers.h"
+#include "shell/spoken.h"
 
 namespace {
 QString answer_key(const QString& text) {
@@ -77,6 +78,25 @@ QString answer_window_text(const QuestionRecord& q, std::int16_t status) {
         text += q.answer_text[1] + crlf + crlf + q.question_text;
     }
     return text + crlf + crlf + q.explanation + crlf + crlf + q.reference;
+}
+
+QString answer_summary(const QuestionRecord& q, std::int16_t status) {
+    const bool right = status == answer_code::right;
+    QStringList answers;
+    if (is_fill_in(q)) {
+        answers << q.answer_text[1];
+    } else {
+        for (std::size_t i = 1; i <= 6; ++i) {
+            if (q.is_correct[i] == 1) {
+                answers << QLatin1Char(letters[i]) + QStringLiteral(". ") + q.answer_text[i];
+            }
+        }
+    }
+    return spoken_text(
+        {right ? QStringLiteral("Great Job.") : QStringLiteral("Incorrect."),
+         (right ? QStringLiteral("The answer(s): ") : QStringLiteral("The correct answer(s): ")) +
+             answers.join(QStringLiteral("; ")),
+         q.explanation});
 }
 
 QString corrections_link(const QString& author_email, std::int16_t question_id,

@@ -37,6 +37,10 @@ float wrong_bar_height(double frame_height, const Tally& tally);
 // The answer window's text for a question after a right (status 1) or wrong answer.
 QString answer_window_text(const QuestionRecord& question, std::int16_t status);
 
+// What a screen reader says when the answer window opens: the verdict, the correct answers
+// with their letters and texts, and the explanation.
+QString answer_summary(const QuestionRecord& question, std::int16_t status);
+
 // The mailto link for reporting an error in a question, every space written as %20.
 QString corrections_link(const QString& author_email, std::int16_t question_id,
                          const QString& test_title, const QString& product_id);

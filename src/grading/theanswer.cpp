@@ -1,5 +1,7 @@
 #include "grading/theanswer.h"
 
+#include <QAbstractScrollArea>
+
 #include "grading/rules.h"
 #include "program.h"
 
@@ -18,6 +20,11 @@ void TheAnswer::build() {
     Closeb_ = add(ControlKind::button, QStringLiteral("Closeb"), 7320, 5280, 2055, 495,
                   QStringLiteral("Close"));
     Closeb_->set_font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    make_dialog(Closeb_);
+    // The text hands the focus on, so Tab passes it by and the keys that scroll it work
+    // while Close has the focus.
+    Text1_->set_focus_by(Qt::ClickFocus);
+    window()->scrolled_by_keys = Text1_->as<QAbstractScrollArea>();
 
     // The text is read and scrolled, never edited: Enter or Space closes the window.
     Text1_->on_focus = [this] { Closeb_->focus(); };
@@ -36,6 +43,7 @@ void TheAnswer::build() {
 void TheAnswer::on_load() {
     layout_ = record_layout(*this);
     program.center_form(*this);
+    Closeb_->focus();
 }
 
 void TheAnswer::set_text(const QString& text) {

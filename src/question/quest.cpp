@@ -33,7 +33,7 @@ void Quest::build() {
 
     Control* image = add(ControlKind::picture, QStringLiteral("Image1"), 0, 0, 615, 6495);
     image->set_picture(side_picture());
-    image->set_accessible_name(QStringLiteral("Side picture"));
+    image->set_decoration();
     c_.Q1 = add_with_font(ControlKind::multi_line_text, QStringLiteral("Q1"), 720, 120, 7815, 1335,
                           {}, 12);
     c_.Q1->set_read_only(true);
@@ -96,10 +96,10 @@ void Quest::build() {
                                        480, 615, 375, {}, 13.5);
     c_.Gauge1 = add(ControlKind::box, QStringLiteral("Gauge1"), 8760, 1080, 495, 1815);
     c_.Gauge1->set_colours(QColor(0, 0, 128));
-    c_.Gauge1->set_accessible_name(QStringLiteral("Score bar"));
+    c_.Gauge1->set_decoration();
     c_.the_gauge = add(ControlKind::box, QStringLiteral("the_gauge"), 8760, 1080, 495, 15);
     c_.the_gauge->set_colours(QColor(255, 0, 0), QColor(255, 0, 0));
-    c_.the_gauge->set_accessible_name(QStringLiteral("Share wrong"));
+    c_.the_gauge->set_decoration();
     add_line(QStringLiteral("Line3"), 8640, 1080, 8640, 5280);
     add_line(QStringLiteral("Line2"), 8760, 3360, 9360, 3360);
     add_line(QStringLiteral("Line1"), 8760, 4200, 9360, 4200);
@@ -124,6 +124,7 @@ void Quest::build() {
     c_.cluebutton->on_click = [this] {
         program.message_box(program.run.current_question.clue, QStringLiteral("Clue"));
     };
+    set_up_keyboard();
 }
 
 void Quest::on_load() {
@@ -214,6 +215,7 @@ void Quest::show_quest() {
     } else {
         focus_next();
     }
+    tell_question();
 }
 
 ChoiceBoxes Quest::choice_boxes() {

@@ -41,6 +41,9 @@ class Quest : public Form {
     void show_diagram(int slot);
     void show_exhibit(int slot);
     void close_side_windows();
+    // Keyboard order and what screen readers hear (quest_access.cpp).
+    void set_up_keyboard();
+    void tell_question();
     void show_wrong_bar();
 
     struct Controls {

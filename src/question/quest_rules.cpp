@@ -1,6 +1,7 @@
 #include "question/quest_rules.h"
 
 #include "shell/numbers.h"
+#include "shell/spoken.h"
 
 std::array<int, 7> answer_order(const QuestionRecord& question, bool shuffle,
                                 RandomGenerator& random) {
@@ -29,4 +30,23 @@ void arrange_answers(QuestionRecord& bank_record, QuestionRecord& on_screen,
     }
     bank_record.answer_text = on_screen.answer_text;
     bank_record.is_correct = on_screen.is_correct;
+}
+
+QString choice_name(int slot, const QString& answer) {
+    const QString letter = QString(QChar(u'A' + slot - 1)) + QLatin1Char('.');
+    return is_blank(answer) ? letter : letter + QLatin1Char(' ') + one_line(answer);
+}
+
+QString question_announcement(int position, const QuestionRecord& question,
+                              const QString& directions) {
+    QStringList parts{QStringLiteral("Question %1").arg(position), question.question_text};
+    if (!is_fill_in(question)) {
+        for (std::size_t i = 1; i <= 6; ++i) {
+            if (!is_blank(question.answer_text[i])) {
+                parts << choice_name(int(i), question.answer_text[i]);
+            }
+        }
+    }
+    parts << directions;
+    return spoken_text(parts);
 }

@@ -16,3 +16,11 @@ std::array<int, 7> answer_order(const QuestionRecord& question, bool shuffle,
 // that later visits keep it. A question already arranged is left as it is.
 void arrange_answers(QuestionRecord& bank_record, QuestionRecord& on_screen,
                      const std::array<int, 7>& order);
+
+// What a screen reader hears of a check box: its letter and its answer ("A. apt").
+QString choice_name(int slot, const QString& answer);
+
+// What a screen reader says when a question appears: its number, the whole question, the
+// answers with their letters (for a choice question) and the directions line.
+QString question_announcement(int position, const QuestionRecord& question,
+                              const QString& directions);

@@ -12,6 +12,7 @@ void Diagram::build() {
     Control* close = add(ControlKind::button, QStringLiteral("Command1"), 4320, 6720, 2055, 375,
                          QStringLiteral("Close"));
     close->on_click = [this] { hide(); };
+    make_dialog(close);
 }
 
 void Diagram::on_load() {

@@ -1,5 +1,6 @@
 #include "setup/exhibit.h"
 
+#include <QAbstractScrollArea>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -19,7 +20,11 @@ void Exhibit::build() {
     Text1_->set_accessible_name(QStringLiteral("Exhibit text"));
     Command1_ = add(ControlKind::button, QStringLiteral("Command1"), 4080, 5040, 1935, 375,
                     QStringLiteral("close"));
-    // The exhibit can be read and scrolled but never holds the caret.
+    make_dialog(Command1_);
+    // The exhibit can be read and scrolled but never holds the caret: Tab passes it by, and
+    // the scrolling keys work while the close button has the focus.
+    Text1_->set_focus_by(Qt::ClickFocus);
+    window()->scrolled_by_keys = Text1_->as<QAbstractScrollArea>();
     Text1_->on_focus = [this] { Command1_->focus(); };
     Command1_->on_click = [this] { hide(); };
 }
@@ -32,7 +37,10 @@ void Exhibit::show_file(const QString& file) {
     }
     show();
     program.center_form(*this);
-    Text1_->set_text(exhibit_text(QTextStream(&in).readAll()));
+    const QString text = exhibit_text(QTextStream(&in).readAll());
+    Text1_->set_text(text);
+    Command1_->focus();
+    announce(text);
 }
 
 QString exhibit_text(const QString& contents) {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "program.h"
+#include "shell/access.h"
 #include "shell/numbers.h"
 
 void PickAQuiz::build() {
@@ -52,6 +53,11 @@ void PickAQuiz::build() {
     spinner->setPageStep(1);
     spinner->setValue(170);
     c_.VScroll1->set_accessible_name(QStringLiteral("Minutes spinner"));
+    // Its position counts down from the top; a screen reader hears the minutes in the box.
+    auto* reported = c_.VScroll1->as<SpinnerBar>();
+    reported->shown_value = [this] { return text_value(c_.timeamount->text()); };
+    reported->minimum_shown = 1;
+    reported->maximum_shown = 200;
     Control* other = frame("Othe", 120, 2880, 2295, 975, "Other Options");
     c_.scoregraph = check(other, "scoregraph", 240, 240, 1575, 375, "Live Scoring");
     c_.backb = check(other, "backb", 240, 600, 1335, 255, "Back Button");
@@ -66,6 +72,11 @@ void PickAQuiz::build() {
                         QStringLiteral("Save Settings"));
     // The spinner lies over the timer frame, as designed.
     c_.VScroll1->widget()->raise();
+    // Column by column, as the frames are read.
+    set_tab_chain({c_.which_quiz[1], c_.which_quiz[2], c_.which_quiz[3], c_.which_quiz[4],
+                   c_.scoregraph, c_.backb, c_.answer_when_wrong, c_.answer_when_right,
+                   c_.random_questions, c_.random_answers, c_.timeron, c_.timeamount, c_.VScroll1,
+                   c_.Command1, simulator, learning, save});
 
     set_state(OptionsState{});
 

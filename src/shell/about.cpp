@@ -32,6 +32,9 @@ void About::build() {
     }
     Command1_ = add(ControlKind::button, QStringLiteral("Command1"), 3240, 3000, 1215, 375,
                     QStringLiteral("Close"));
+    make_dialog(Command1_);
+    Text1_->set_focus_by(Qt::ClickFocus);
+    set_tab_chain({text2, Command1_});
 
     // The information can be read but never holds the caret.
     Text1_->on_focus = [this] { Command1_->focus(); };
@@ -42,4 +45,6 @@ void About::on_load() {
     program.center_form(*this);
     control(QStringLiteral("Text1"))->set_text(about_text(program.info));
     repaint();
+    Command1_->focus();
+    announce(about_text(program.info));
 }

@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <cmath>
 
+#include "shell/access.h"
 #include "shell/artwork.h"
+#include "shell/spoken.h"
 
 double twips_per_pixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -94,7 +96,7 @@ QWidget* make_widget(ControlKind kind, QWidget* parent) {
             return label;
         }
         case ControlKind::text_box:
-            return new QLineEdit(parent);
+            return new TextBox(parent);
         case ControlKind::multi_line_text: {
             auto* box = new QPlainTextEdit(parent);
             box->setTabChangesFocus(true);
@@ -118,7 +120,7 @@ QWidget* make_widget(ControlKind kind, QWidget* parent) {
             return frame;
         }
         case ControlKind::list_box:
-            return new QListWidget(parent);
+            return new ListBox(parent);
         case ControlKind::picture:
             return new PictureWidget(parent);
         case ControlKind::box: {
@@ -129,7 +131,7 @@ QWidget* make_widget(ControlKind kind, QWidget* parent) {
         case ControlKind::line:
             return new LineWidget(parent);
         case ControlKind::scroll_bar:
-            return new QScrollBar(Qt::Vertical, parent);
+            return new SpinnerBar(Qt::Vertical, parent);
         case ControlKind::timer:
             return nullptr;
     }
@@ -354,6 +356,7 @@ void Control::set_text(const QString& text) {
         edit->setCursorPosition(0);  // a box too narrow for its text shows its beginning
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
         box->setPlainText(to_widget_text(text));
+        describe_whole_text();
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
         frame->setTitle(text);
     }
@@ -420,6 +423,7 @@ void Control::set_border(bool border) {
 void Control::set_read_only(bool read_only) {
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
         box->setReadOnly(read_only);
+        describe_whole_text();
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         edit->setReadOnly(read_only);
     }
@@ -446,6 +450,39 @@ void Control::set_picture(const Artwork& artwork) {
 void Control::set_accessible_name(const QString& name) {
     if (widget_) {
         widget_->setAccessibleName(name);
+    }
+}
+
+void Control::set_description(const QString& description) {
+    if (widget_) {
+        widget_->setAccessibleDescription(description);
+    }
+}
+
+void Control::describe_whole_text() {
+    // A screen reader reads a multi-line box by its line at the caret; a text that is only
+    // read is given whole as its description, so that all of it is heard.
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
+        set_description(box->isReadOnly() ? spoken_text(box->toPlainText().split(QLatin1Char('\n')))
+                                          : QString());
+    }
+}
+
+void Control::set_decoration() {
+    if (widget_) {
+        ::set_decoration(widget_);
+    }
+}
+
+void Control::set_focus_by(Qt::FocusPolicy policy) {
+    if (widget_) {
+        widget_->setFocusPolicy(policy);
+    }
+}
+
+void Control::set_caption_of(Control* value) {
+    if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        label->setBuddy(value->widget());
     }
 }
 
@@ -482,8 +519,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             on_focus();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (on_key) {
-                return on_key(key);
+            if (on_key && on_key(key)) {
+                return true;
             }
             // Enter presses the button that has the focus, as Space does.
             auto* button = qobject_cast<QPushButton*>(widget_);

@@ -89,6 +89,14 @@ class Control : public QObject {
     void set_picture(const QPixmap& picture);
     void set_picture(const Artwork& artwork);
     void set_accessible_name(const QString& name);
+    void set_description(const QString& description);
+    // Hidden from screen readers: it only decorates, or repeats what another control says.
+    void set_decoration();
+    // How the control takes the focus: by Tab and by click, by click only (it hands the focus
+    // on), by Tab only (a label worth reading), or not at all.
+    void set_focus_by(Qt::FocusPolicy policy);
+    // A caption label tied to the value label it names, so that the value is read with it.
+    void set_caption_of(Control* value);
     void focus();
     bool has_focus() const;
 
@@ -109,6 +117,7 @@ class Control : public QObject {
     bool has_box() const;
     bool has_font() const;
     void apply_geometry();
+    void describe_whole_text();
 
     ControlKind kind_;
     QString name_;

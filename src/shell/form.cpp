@@ -1,14 +1,61 @@
 #include "shell/form.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPixmapCache>
+#include <QScrollBar>
 #include <cmath>
 
 #include "program.h"
+#include "shell/access.h"
+#include "shell/numbers.h"
+#include "shell/spoken.h"
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {
+    install_accessibility();
     setObjectName(form.name());
+    announcer_ = new Announcer(this);
+    refresh_accessible(this);
+}
+
+void FormWindow::controls_built() {
+    focus_mark_ = new FocusMark(this);
+    focus_mark_->raise();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        announcer_->window_activated();
+    }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && escape_button &&
+        escape_button->isVisible()) {
+        escape_button->click();
+        return;
+    }
+    if (scrolled_by_keys && event->modifiers() == Qt::NoModifier) {
+        QScrollBar* bar = scrolled_by_keys->verticalScrollBar();
+        const std::pair<int, QAbstractSlider::SliderAction> actions[] = {
+            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+            {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+            {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+            {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+            {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+        };
+        for (const auto& [key, action] : actions) {
+            if (event->key() == key) {
+                bar->triggerAction(action);
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -19,7 +66,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (focus_mark_) {
+        focus_mark_->setGeometry(rect());
+    }
     form_.window_resized(size());
+    if (focus_mark_) {
+        focus_mark_->update();  // the focused control may have moved with the scaling
+    }
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
@@ -35,6 +88,8 @@ void FormWindow::showEvent(QShowEvent* event) {
 void FormWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
+        // A window shown again must not repeat what was said the last time.
+        announcer_->hide();
         emit hidden();
     }
 }
@@ -61,6 +116,7 @@ void Form::load() {
     controls_.clear();
     shown_since_load_ = false;
     build();
+    window_->controls_built();
     apply_geometry();
     on_load();
     phase_ = Phase::loaded;
@@ -117,9 +173,43 @@ Control* Form::add(ControlKind kind, const QString& name, double left, double to
 Control* Form::add_line(const QString& name, double x1, double y1, double x2, double y2) {
     auto* control = new Control(ControlKind::line, name, window_);
     control->place_line(x1, y1, x2, y2);
-    control->set_accessible_name(QStringLiteral("Divider"));
+    set_decoration(control->widget());
     controls_.push_back(control);
     return control;
+}
+
+void Form::make_dialog(Control* close_button) {
+    window_->setProperty("dialog", true);
+    window_->escape_button = close_button->as<QAbstractButton>();
+}
+
+void Form::set_tab_chain(std::initializer_list<Control*> chain) {
+    const Control* previous = nullptr;
+    for (const Control* c : chain) {
+        if (previous) {
+            QWidget::setTabOrder(previous->widget(), c->widget());
+        }
+        previous = c;
+    }
+}
+
+void Form::announce(const QString& text) {
+    ensure_loaded();
+    // A dialog is read with its description each time it opens; a window, which a screen
+    // reader introduces by its caption only, speaks through its notification.
+    const QString spoken =
+        spoken_text(QString(text).replace(crlf, QStringLiteral("\n")).split(u'\n'));
+    if (window_->property("dialog").toBool()) {
+        window_->setAccessibleDescription(spoken);
+        window_->announcer()->set_text(spoken);
+    } else {
+        window_->announcer()->announce(spoken);
+    }
+}
+
+QString Form::announcement() {
+    ensure_loaded();
+    return window_->announcer()->text();
 }
 
 void Form::apply_geometry() {

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QMarginsF>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "shell/control.h"
 
+class Announcer;
+class FocusMark;
 class Form;
 class Program;
+class QAbstractButton;
+class QAbstractScrollArea;
 
 // The top-level widget of a loaded window. It hands closing, resizing and moving back to its
 // form, so that the close box unloads the window and the form's twips geometry follows the user.
@@ -18,6 +24,17 @@ class FormWindow : public QWidget {
     Q_OBJECT
   public:
     explicit FormWindow(Form& form);
+
+    // Called once the controls are built: the focus mark goes on top of them.
+    void controls_built();
+    Announcer* announcer() const { return announcer_; }
+    FocusMark* focus_mark() const { return focus_mark_; }
+
+    // Keys that no control took: Escape presses this button (a dialog's Close) ...
+    QPointer<QAbstractButton> escape_button;
+    // ... and the arrows, Page Up, Page Down, Home and End scroll this text, which never keeps
+    // the focus itself.
+    QPointer<QAbstractScrollArea> scrolled_by_keys;
 
   signals:
     void hidden();
@@ -27,10 +44,14 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     Form& form_;
+    Announcer* announcer_ = nullptr;
+    FocusMark* focus_mark_ = nullptr;
 };
 
 // One window of the program. The instance lives as long as the program; its widget and
@@ -75,6 +96,12 @@ class Form {
     void set_busy(bool busy);
     void repaint();
 
+    // Tells the screen reader what has just appeared, without moving the focus: a window
+    // speaks it once it is active, a dialog is read with it whenever it opens. The last such
+    // text, for tests.
+    void announce(const QString& text);
+    QString announcement();
+
     // The loaded window's widget (for modal display and tests) and its controls in order.
     FormWindow* window();
     const std::vector<Control*>& controls();
@@ -92,6 +119,10 @@ class Form {
     Control* add(ControlKind kind, const QString& name, double left, double top, double width,
                  double height, const QString& text = {}, Control* container = nullptr);
     Control* add_line(const QString& name, double x1, double y1, double x2, double y2);
+    // A side window: a dialog to screen readers, closed by Escape through its close button.
+    void make_dialog(Control* close_button);
+    // The order in which Tab visits the controls; Shift+Tab runs it backwards.
+    static void set_tab_chain(std::initializer_list<Control*> chain);
 
     Program& program;
 

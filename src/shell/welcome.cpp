@@ -37,7 +37,7 @@ void Welcome::build() {
 
     c_.Image1 = add(ControlKind::picture, QStringLiteral("Image1"), 120, 0, 9165, 3015);
     c_.Image1->set_picture(banner_picture());
-    c_.Image1->set_accessible_name(QStringLiteral("Banner"));
+    c_.Image1->set_decoration();
     add(ControlKind::label, QStringLiteral("Label2"), 120, 3120, 5775, 255,
         QStringLiteral("This practice test covers concepts that are necessary for:"));
     c_.test_name = add(ControlKind::text_box, QStringLiteral("test_name"), 240, 3360, 7575, 435,
@@ -77,6 +77,9 @@ void Welcome::build() {
             c->set_colours(white, black);
         }
     }
+
+    set_tab_chain(
+        {c_.test_name, c_.About, c_.author_name2, c_.test_description, c_.Start_Quiz, c_.Command1});
 
     c_.Start_Quiz->on_click = [this] { agree(); };
     c_.Command1->on_click = [this] {
