@@ -21,7 +21,7 @@ const QString licence_text = QStringLiteral(
     "5. If you find an error in a question, please tell us with the \"E-mail corrections to "
     "author\" button of the answer window.\r\n"
     "\r\n"
-    "Pressing \"I Agree\" means that you accept these terms.");
+    "Pressing the agree button on this screen means that you accept these terms.");
 
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);

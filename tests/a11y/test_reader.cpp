@@ -141,8 +141,10 @@ class TestReader : public QObject {
         QAccessibleInterface* licence =
             reader_view(control_of(w.program.welcome, "test_description")->widget());
         QVERIFY(licence->text(QAccessible::Description).startsWith("END-USER LICENSE AGREEMENT."));
-        QVERIFY(licence->text(QAccessible::Description)
-                    .endsWith("Pressing \"I Agree\" means that you accept these terms."));
+        QVERIFY(
+            licence->text(QAccessible::Description)
+                .endsWith(
+                    "Pressing the agree button on this screen means that you accept these terms."));
         // A one-line box is one run of text to the end: a reader that splits it by runs
         // reads all of it.
         QAccessibleTextInterface* name =
