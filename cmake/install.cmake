@@ -44,6 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.veltrixtests.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for these faces (metric twins of the designs' fonts).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# xdg-open hands the corrections mail to the user's mail program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Debian keeps manual pages and changelogs compressed; cmake --install leaves them plain.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/compress_docs.cmake)

@@ -43,6 +43,17 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "appstreamcli validate"
 
+# Debian's hardening, as far as the program itself shows it: a position-independent program
+# with read-only relocations bound at start and a stack protector. (Checked calls and
+# control-flow marks depend on the calls and the C library's start files, not on us alone;
+# hardening-check from devscripts reports them all.)
+program=$prefix/bin/veltrix-quiz
+elf=$(readelf -hlW -d --dyn-syms "$program")  # whole, as grep -q would cut the pipe short
+grep -q 'Type:.*DYN' <<<"$elf" || fail "the program is not position-independent"
+grep -q GNU_RELRO <<<"$elf" || fail "the program has no read-only relocations"
+grep -q 'FLAGS.*NOW' <<<"$elf" || fail "the program binds late"
+grep -q __stack_chk_fail <<<"$elf" || fail "the program has no stack protector"
+
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/veltrix-quiz.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"
 
