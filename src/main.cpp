@@ -55,14 +55,22 @@ int main(int argc, char* argv[]) {
         case EarlyRequest::none:
             break;
     }
+    // Before Qt starts, so that a mistake is reported alike with or without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const QString unknown = first_unknown_argument(arguments); !unknown.isNull()) {
+        return print(stderr, unknown_argument_message(unknown), 2);
+    }
 
     const QtMessageHandler qt_handler = qInstallMessageHandler(hold_message);
     QApplication app(argc, argv);
     qInstallMessageHandler(qt_handler);
-    // Qt has taken its own options out of the arguments: whatever is left is not for us.
-    const QString unknown = unknown_arguments_message(QCoreApplication::arguments());
-    if (!unknown.isEmpty()) {
-        return print(stderr, unknown, 2);
+    // Qt has taken its own options out of the arguments. Some are only taken on one platform
+    // (-display, -title and -icon on X11): whatever is left is not for us.
+    if (const QStringList left = QCoreApplication::arguments(); left.size() > 1) {
+        return print(stderr, unknown_argument_message(left.at(1)), 2);
     }
     pass_held_messages(qt_handler);
 

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <cstring>
 
 EarlyRequest early_request(int argc, const char* const argv[]) {
@@ -34,10 +35,60 @@ QString version_text() {
                           " (Corvane Intro Quiz 2.4, Veltrix Test Engine " VELTRIX_VERSION ")\n");
 }
 
-QString unknown_arguments_message(const QStringList& arguments) {
-    if (arguments.size() < 2) {
-        return {};
+namespace {
+
+// The options Qt's application, its widgets and its X11 platform take out of the arguments,
+// written with one dash (Qt accepts two as well). The first list takes the next argument as
+// its value, whatever it looks like; the second carries its value after "=".
+const QStringList qt_options_with_value = {
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
+    QStringLiteral("qwindowicon"),     QStringLiteral("geometry"),
+    QStringLiteral("title"),           QStringLiteral("icon"),
+    QStringLiteral("session"),         QStringLiteral("style"),
+    QStringLiteral("stylesheet"),      QStringLiteral("qmljsdebugger"),
+    QStringLiteral("display"),         QStringLiteral("name"),
+    QStringLiteral("visual"),
+};
+const QStringList qt_options_with_inline_value = {
+    QStringLiteral("style="), QStringLiteral("stylesheet="), QStringLiteral("qmljsdebugger=")};
+const QStringList qt_flags = {QStringLiteral("reverse"), QStringLiteral("testability"),
+                              QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                              QStringLiteral("dograb")};
+
+}  // namespace
+
+QString first_unknown_argument(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h") ||
+            argument == QLatin1String("--version")) {
+            continue;
+        }
+        QStringView name(argument);
+        if (name.startsWith(QLatin1String("--"))) {
+            name = name.mid(2);
+        } else if (name.startsWith(QLatin1Char('-'))) {
+            name = name.mid(1);
+        } else {
+            return argument;
+        }
+        if (qt_options_with_value.contains(name)) {
+            ++i;
+            continue;
+        }
+        const bool inline_value =
+            std::any_of(qt_options_with_inline_value.cbegin(), qt_options_with_inline_value.cend(),
+                        [name](const QString& option) { return name.startsWith(option); });
+        if (!inline_value && !qt_flags.contains(name)) {
+            return argument;
+        }
     }
+    return {};
+}
+
+QString unknown_argument_message(const QString& argument) {
     return QStringLiteral("veltrix-quiz: unknown argument '%1' (see veltrix-quiz --help)\n")
-        .arg(arguments.at(1));
+        .arg(argument);
 }

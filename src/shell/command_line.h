@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // The program keeps no settings on its command line: it answers --help and --version, and
-// leaves every other option to Qt, which takes its own (-platform, -display, -style, ...) out
-// of the arguments while the application starts.
+// leaves Qt's own options (-platform, -display, -style, ...) to Qt, which takes them out of
+// the arguments while the application starts. Anything else is a mistake.
 enum class EarlyRequest { none, help, version };
 
 // Looked for before the application starts, so that both work without a display.
@@ -14,5 +14,10 @@ EarlyRequest early_request(int argc, const char* const argv[]);
 QString help_text();
 QString version_text();
 
-// What is left once Qt has taken its own options: empty, or one line for standard error.
-QString unknown_arguments_message(const QStringList& arguments);
+// The first argument (after the program's name) that is neither ours nor one of Qt's own
+// options or its value; a null text when there is none. Looked for before Qt starts, so that
+// a mistyped option is reported the same way with or without a display.
+QString first_unknown_argument(const QStringList& arguments);
+
+// One line for standard error.
+QString unknown_argument_message(const QString& argument);

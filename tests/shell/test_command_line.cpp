@@ -1,6 +1,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "shell/command_line.h"
+
 // The real program, started as a user starts it from a terminal.
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -24,6 +26,17 @@ class TestCommandLine : public QObject {
         QTest::newRow("unknown argument")
             << QStringList{"--bogus"} << true << 2 << ""
             << "veltrix-quiz: unknown argument '--bogus' (see veltrix-quiz --help)\n";
+        QTest::newRow("unknown argument without a display")
+            << QStringList{"--bogus"} << false << 2 << ""
+            << "veltrix-quiz: unknown argument '--bogus' (see veltrix-quiz --help)\n";
+        QTest::newRow("Qt's options without a display, then a stray word")
+            << QStringList{"-style", "fusion", "--reverse", "quiz1"} << false << 2 << ""
+            << "veltrix-quiz: unknown argument 'quiz1' (see veltrix-quiz --help)\n";
+        QTest::newRow("Qt's options alone without a display")
+            << QStringList{"-style", "fusion", "-display", ":99"} << false << 1 << "" << no_display;
+        QTest::newRow("an X11 option on another platform")
+            << QStringList{"-display", ":99"} << true << 2 << ""
+            << "veltrix-quiz: unknown argument '-display' (see veltrix-quiz --help)\n";
         QTest::newRow("Qt's options are Qt's")
             << QStringList{"-platform", "offscreen", "-style", "fusion", "quiz1"} << false << 2
             << ""
@@ -56,6 +69,40 @@ class TestCommandLine : public QObject {
         QVERIFY2(out.isEmpty() ? standard_out.isEmpty() : standard_out.contains(out),
                  qPrintable(standard_out));
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
+    }
+
+    // Which arguments are left over once Qt's own options and their values are set apart.
+    void unknown_arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("unknown");  // null: none
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("ours") << QStringList{"--version", "-h", "--help"} << QString();
+        QTest::newRow("options with values, one or two dashes")
+            << QStringList{"-platform",       "xcb",
+                           "--platformtheme", "gtk3",
+                           "-qwindowtitle",   "-not-an-option",
+                           "--display",       ":0",
+                           "-session",        "s_1"}
+            << QString();
+        QTest::newRow("values after an equals sign")
+            << QStringList{"-style=fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1"}
+            << QString();
+        QTest::newRow("flags") << QStringList{"-reverse", "--widgetcount", "-nograb"} << QString();
+        QTest::newRow("a stray word after a value")
+            << QStringList{"-style", "fusion", "quiz1"} << "quiz1";
+        QTest::newRow("a flag given a value") << QStringList{"-reverse=1"} << "-reverse=1";
+        QTest::newRow("a near miss") << QStringList{"-platforms", "xcb"} << "-platforms";
+        QTest::newRow("three dashes") << QStringList{"---style", "fusion"} << "---style";
+        QTest::newRow("a lone dash") << QStringList{"-"} << "-";
+        QTest::newRow("the end of options") << QStringList{"--", "x"} << "--";
+    }
+    void unknown_arguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, unknown);
+        arguments.prepend(QStringLiteral("/usr/bin/veltrix-quiz"));
+        const QString found = first_unknown_argument(arguments);
+        QCOMPARE(found.isNull(), unknown.isNull());
+        QCOMPARE(found, unknown);
     }
 };
 
