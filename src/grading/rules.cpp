@@ -99,20 +99,27 @@ QString answer_summary(const QuestionRecord& q, std::int16_t status) {
          q.explanation});
 }
 
+QString corrections_subject(std::int16_t question_id, const QString& test_title,
+                            const QString& product_id) {
+    const QString eight(8, QLatin1Char(' '));
+    return QStringLiteral("Question ID (QID)= ") + number_text(question_id).trimmed() + eight +
+           QStringLiteral("Test Name=") + test_title + eight + QStringLiteral("Product ID=") +
+           product_id + QStringLiteral("    ");
+}
+
 QString corrections_link(const QString& author_email, std::int16_t question_id,
                          const QString& test_title, const QString& product_id) {
-    const QString eight = QStringLiteral("%20%20%20%20%20%20%20%20");
     QString link = QStringLiteral("mailto:") + author_email + QStringLiteral("?subject=") +
-                   QStringLiteral("Question%20ID%20(QID)=%20") +
-                   number_text(question_id).trimmed() + eight + QStringLiteral("Test%20Name=") +
-                   test_title + eight + QStringLiteral("Product%20ID=") + product_id +
-                   QStringLiteral("%20%20%20%20");
+                   corrections_subject(question_id, test_title, product_id);
     return link.replace(QLatin1Char(' '), QLatin1String("%20"));
 }
 
-QString no_mail_program_message(const QString& author_email) {
-    return QStringLiteral("No mail program could be opened. Please write your correction to %1.")
-        .arg(author_email);
+QString no_mail_program_message(const QString& author_email, const QString& subject) {
+    // The subject's trailing blanks mean nothing to a reader and would only be copied along.
+    return QStringLiteral(
+               "No mail program could be opened. Please write your correction to %1 with "
+               "this subject:\n\n%2")
+        .arg(author_email, subject.trimmed());
 }
 
 double minutes_left(std::int16_t limit_minutes, qint64 elapsed_seconds) {

@@ -45,8 +45,13 @@ QString answer_summary(const QuestionRecord& question, std::int16_t status);
 QString corrections_link(const QString& author_email, std::int16_t question_id,
                          const QString& test_title, const QString& product_id);
 
-// What the answer window says when the desktop has no mail program for that link.
-QString no_mail_program_message(const QString& author_email);
+// The subject of that mail, as the author reads it.
+QString corrections_subject(std::int16_t question_id, const QString& test_title,
+                            const QString& product_id);
+
+// What the answer window says when the desktop has no mail program for that link: where to
+// write and the subject the mail would have had, on a line of its own to copy.
+QString no_mail_program_message(const QString& author_email, const QString& subject);
 
 // Minutes left of a timed test, to a tenth, falling in 6-second steps.
 double minutes_left(std::int16_t limit_minutes, qint64 elapsed_seconds);

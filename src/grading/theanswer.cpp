@@ -31,11 +31,14 @@ void TheAnswer::build() {
     Closeb_->on_click = [this] { hide(); };
     mail->on_click = [this] {
         const ProductInfo& info = program.info;
-        if (!program.platform.open_url(corrections_link(info.author_email,
-                                                        program.run.current_question.question_id,
+        const std::int16_t question_id = program.run.current_question.question_id;
+        if (!program.platform.open_url(corrections_link(info.author_email, question_id,
                                                         info.test_title, info.product_id))) {
-            program.message_box(no_mail_program_message(info.author_email),
-                                QStringLiteral("veltrixtest"));
+            program.message_box(
+                no_mail_program_message(
+                    info.author_email,
+                    corrections_subject(question_id, info.test_title, info.product_id)),
+                QStringLiteral("veltrixtest"));
         }
     };
 }

@@ -61,9 +61,14 @@ void QtPlatform::set_busy_pointer(bool busy) {
     busy_ = busy;
 }
 
+std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString& title) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return box;
+}
+
 void QtPlatform::message_box(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
-    box.exec();
+    make_message_box(text, title)->exec();
 }
 
 void QtPlatform::run_modal(Form& form) {

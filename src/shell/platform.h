@@ -8,6 +8,7 @@
 #include <memory>
 
 class Form;
+class QMessageBox;
 class QSettings;
 
 // Everything the program asks of its surroundings. The real program uses QtPlatform; the
@@ -68,6 +69,10 @@ class QtPlatform : public Platform {
     bool busy_ = false;
     QMarginsF last_frame_;  // frames look alike on one desktop
 };
+
+// The message box the desktop shows: the text can be selected and copied (an address, a
+// mail's subject, a file's path), with the mouse or the keyboard.
+std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString& title);
 
 // The clock reading to the second.
 QDateTime to_second(const QDateTime& moment);

@@ -1,11 +1,14 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
 
 #include "shell/access.h"
+#include "shell/platform.h"
 #include "windows.h"
 
 namespace {
@@ -221,6 +224,28 @@ class TestKeyboard : public QObject {
             QVERIFY(!dialog.visible());
         });
         QVERIFY(opened);
+    }
+
+    // A message's text (an address, a mail's subject) can be selected and copied, and the
+    // keys still answer the box: Enter presses OK.
+    void message_text_can_be_copied() {
+        const auto box =
+            make_message_box(QStringLiteral("Write to a@b.example"), QStringLiteral("veltrixtest"));
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        const QLabel* text = nullptr;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == QLatin1String("Write to a@b.example")) {
+                text = label;
+            }
+        }
+        QVERIFY(text);
+        QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(box->standardButton(box->clickedButton()), QMessageBox::Ok);
     }
 
     void answer_window_belongs_to_the_question_screen() {

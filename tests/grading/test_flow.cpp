@@ -380,9 +380,11 @@ class TestFlow : public QObject {
         QVERIFY(t.platform.messages.empty());
     }
 
-    void corrections_without_a_mail_program_name_the_address() {
+    void corrections_without_a_mail_program_name_the_address_and_subject() {
         RunningTest t;
         t.platform.opens_urls = false;
+        t.fix_order();
+        t.choose_quiz(3);
         t.start_quiz();
         bool open_under_message = false;
         t.platform.on_message = [&](const ScriptedPlatform::Message&) {
@@ -392,7 +394,11 @@ class TestFlow : public QObject {
         t.answer_and_next(false);
         QCOMPARE(t.platform.opened_urls.size(), 1);
         QCOMPARE(t.platform.messages.size(), std::size_t(1));
-        QVERIFY(t.platform.messages[0].text.contains(t.program.info.author_email));
+        QCOMPARE(t.platform.messages[0].text,
+                 "No mail program could be opened. Please write your correction to " +
+                     t.program.info.author_email +
+                     " with this subject:\n\nQuestion ID (QID)= 3        Test Name=Corvane "
+                     "Intro Quiz 2.4        Product ID=2329");
         QCOMPARE(t.platform.messages[0].title, QString("veltrixtest"));
         QVERIFY(open_under_message);
     }
