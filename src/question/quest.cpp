@@ -125,6 +125,7 @@ void Quest::build() {
         program.message_box(program.run.current_question.clue, QStringLiteral("Clue"));
     };
     set_up_keyboard();
+    let_answer_texts_tick();
 }
 
 void Quest::on_load() {

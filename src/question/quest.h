@@ -43,6 +43,7 @@ class Quest : public Form {
     void close_side_windows();
     // Keyboard order and what screen readers hear (quest_access.cpp).
     void set_up_keyboard();
+    void let_answer_texts_tick();
     void tell_question();
     void show_wrong_bar();
 

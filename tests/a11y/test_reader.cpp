@@ -108,6 +108,30 @@ class TestReader : public QObject {
         QVERIFY(opened);
     }
 
+    // An answer of a choice question is one object: its check box, named with the answer.
+    // The text beside the box is its caption, not a second object to read.
+    void each_answer_is_read_once() {
+        Windows w;
+        const bool opened = w.open("question", [&](Form& quest) {
+            QList<QAccessibleInterface*> objects;
+            reachable(reader_view(quest.window()), objects);
+            for (const QString answer : {"cat", "tac", "rev"}) {
+                QStringList naming;
+                for (QAccessibleInterface* object : objects) {
+                    const QString said = said_name(object);
+                    if (said.endsWith(QLatin1Char(' ') + answer) ||
+                        object->text(QAccessible::Description).contains(answer)) {
+                        naming << object->object()->objectName();
+                    }
+                }
+                QCOMPARE(naming.size(), 1);
+                QCOMPARE(reader_view(control_of(quest, naming[0])->widget())->role(),
+                         QAccessible::CheckBox);
+            }
+        });
+        QVERIFY(opened);
+    }
+
     void what_appears_is_announced() {
         Windows w;
         Program& p = w.program;

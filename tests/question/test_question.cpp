@@ -1,4 +1,5 @@
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "question/quest_rules.h"
@@ -140,6 +141,79 @@ class TestQuestion : public QObject {
         QCOMPARE(t.choice(4)->text(), QString("D."));
         QCOMPARE(t.quest("Directions")->text(), QString(" Please Select the correct answer(s)"));
         QVERIFY(t.quest("NextButton")->has_focus());
+    }
+
+    // A click on an answer's text works its check box as the same click on the box does;
+    // a drag selects nothing, and the scroll bar beside the text only scrolls.
+    void answer_text_works_its_check_box_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("double_click");
+        QTest::newRow("A, click") << 1 << false;
+        QTest::newRow("D, click") << 4 << false;
+        QTest::newRow("B, double click") << 2 << true;
+    }
+    void answer_text_works_its_check_box() {
+        QFETCH(int, choice);
+        QFETCH(bool, double_click);
+        RunningTest t;
+        t.fix_order();
+        t.start_quiz();
+        QWidget* box = t.choice(choice)->widget();
+        auto* text = t.answer_box(choice)->as<QPlainTextEdit>();
+        QWidget* page = text->viewport();
+        auto gesture = [&](QWidget* on) {
+            const QPoint middle = on->rect().center();
+            if (double_click) {
+                QTest::mouseDClick(on, Qt::LeftButton, {}, middle);
+            } else {
+                QTest::mouseClick(on, Qt::LeftButton, {}, middle);
+            }
+        };
+        gesture(box);
+        const int on_box = t.choice(choice)->value();
+        t.choice(choice)->set_value(0);
+        t.quest("NextButton")->focus();
+
+        gesture(page);
+        QCOMPARE(t.choice(choice)->value(), on_box);
+        QVERIFY(t.choice(choice)->has_focus());
+        gesture(page);
+        QCOMPARE(t.choice(choice)->value(), double_click ? on_box : 1 - on_box);
+        for (int other = 1; other <= 4; ++other) {
+            QCOMPARE(t.choice(other)->value(), other == choice ? t.choice(choice)->value() : 0);
+        }
+
+        // A drag over the text, and a press that ends outside it, as on the box: no tick,
+        // nothing selected.
+        const int before = t.choice(choice)->value();
+        QTest::mousePress(page, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(page, QPoint(page->width() - 2, page->height() - 2));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(page->width() + 40, 2));
+        QCOMPARE(t.choice(choice)->value(), before);
+        QVERIFY(!text->textCursor().hasSelection());
+        QTest::mouseClick(text->verticalScrollBar(), Qt::LeftButton);
+        QCOMPARE(t.choice(choice)->value(), before);
+        QTest::keyClicks(text, "xyz");
+        QCOMPARE(t.answer_box(choice)->text(),
+                 t.program.run.current_question.answer_text[std::size_t(choice)]);
+    }
+
+    // On a fill-in question the typing box is an ordinary text box: a click puts the caret
+    // in it and typing goes there.
+    void click_into_the_typing_box_types() {
+        RunningTest t;
+        t.fix_order();
+        QuestionRecord& fill_in = t.program.bank[1];
+        fill_in.question_type = "fill_in_the_blank";
+        fill_in.answer_text = {"", "ls -l"};
+        t.start_quiz();
+        t.quest("NextButton")->focus();
+        auto* typing = t.answer_box(1)->as<QPlainTextEdit>();
+        QTest::mouseClick(typing->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(t.answer_box(1)->has_focus());
+        QTest::keyClicks(typing, "ls");
+        QCOMPARE(t.answer_box(1)->text(), QString("ls"));
+        QCOMPARE(t.choice(1)->value(), 0);
     }
 
     void fill_in_question_shows_only_the_typing_box() {
