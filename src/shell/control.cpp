@@ -19,7 +19,9 @@
 
 #include "shell/access.h"
 #include "shell/artwork.h"
+#include "shell/captions.h"
 #include "shell/spoken.h"
+#include "shell/tick_boxes.h"
 
 double twips_per_pixel() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -106,10 +108,16 @@ QWidget* make_widget(ControlKind kind, QWidget* parent) {
         }
         case ControlKind::button:
             return new QPushButton(parent);
-        case ControlKind::check_box:
-            return new QCheckBox(parent);
-        case ControlKind::option_button:
-            return new QRadioButton(parent);
+        case ControlKind::check_box: {
+            auto* box = new QCheckBox(parent);
+            box->setStyle(tick_box_style());
+            return box;
+        }
+        case ControlKind::option_button: {
+            auto* option = new QRadioButton(parent);
+            option->setStyle(tick_box_style());
+            return option;
+        }
         case ControlKind::frame: {
             // A frame's line runs through the middle of its caption, and its controls are
             // placed from its top corner, caption included.
@@ -181,6 +189,28 @@ Control::Control(ControlKind kind, const QString& name, QWidget* parent)
     }
     if (has_font()) {
         set_font(QStringLiteral("MS Sans Serif"), 8.25, false);
+    }
+    if (has_caption()) {
+        // The room a caption has ends at the edge of its window or frame.
+        parent->installEventFilter(this);
+    }
+}
+
+bool Control::has_caption() const {
+    switch (kind_) {
+        case ControlKind::label:
+        case ControlKind::button:
+        case ControlKind::check_box:
+        case ControlKind::option_button:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Control::fit_caption() {
+    if (has_caption()) {
+        ::fit_caption(widget_);
     }
 }
 
@@ -279,6 +309,7 @@ bool Control::set_font_size(double points) {
     QFont font = widget_->font();
     font.setPointSizeF(points);
     widget_->setFont(font);
+    fit_caption();
     return true;
 }
 
@@ -311,6 +342,7 @@ void Control::apply_geometry() {
         return;
     }
     widget_->setGeometry(to_pixels(left_), to_pixels(top_), to_pixels(width_), to_pixels(height_));
+    fit_caption();
 }
 
 bool Control::visible() const {
@@ -360,6 +392,7 @@ void Control::set_text(const QString& text) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
         frame->setTitle(text);
     }
+    fit_caption();
 }
 
 int Control::value() const {
@@ -506,6 +539,9 @@ bool Control::has_focus() const {
 bool Control::eventFilter(QObject* watched, QEvent* event) {
     if (detached_) {
         return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Resize && watched != widget_ && has_caption()) {
+        fit_caption();  // its window or frame
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched != widget_ &&
         kind_ == ControlKind::list_box) {

@@ -116,6 +116,8 @@ class Control : public QObject {
   private:
     bool has_box() const;
     bool has_font() const;
+    bool has_caption() const;
+    void fit_caption();
     void apply_geometry();
     void describe_whole_text();
 
