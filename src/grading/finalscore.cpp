@@ -4,9 +4,12 @@
 #include <QListWidget>
 #include <utility>
 
+#include "base/numbers.h"
 #include "grading/grading.h"
 #include "program.h"
-#include "shell/numbers.h"
+
+FinalScore::FinalScore(Program& program)
+    : Form(program, QStringLiteral("finalscore")), program(program) {}
 
 void FinalScore::build() {
     design(9165, 6480, Border::fixed_single, QStringLiteral("Test Results"));

@@ -4,9 +4,9 @@
 
 #include <QListWidget>
 
+#include "base/spoken.h"
 #include "grading/finalscore.h"
 #include "program.h"
-#include "shell/spoken.h"
 
 void FinalScore::set_up_keyboard(Control* view, Control* quit) {
     const std::array<Control*, 3> values{c_.rig, c_.tot, c_.per};

@@ -4,11 +4,13 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "base/numbers.h"
 #include "grading/grading.h"
 #include "program.h"
 #include "question/quest_rules.h"
 #include "shell/artwork.h"
-#include "shell/numbers.h"
+
+Quest::Quest(Program& program) : Form(program, QStringLiteral("quest")), program(program) {}
 
 QString Quest::design_caption() {
     return QStringLiteral("Veltrix Tests - www.veltrixtests.example");

@@ -2,15 +2,17 @@
 
 #include <array>
 
+#include "forms/form.h"
 #include "grading/rules.h"
 #include "question/layout.h"
-#include "shell/form.h"
+
+class Program;
 
 // The question screen: one question of the running test at a time, its choices or a box to
 // type in, the clue, exhibit and diagram buttons, and the live score panel.
 class Quest : public Form {
   public:
-    explicit Quest(Program& program) : Form(program, QStringLiteral("quest")) {}
+    explicit Quest(Program& program);
 
     // Moves the test on by one position and shows that question, or ends the test past the
     // last one.
@@ -74,4 +76,5 @@ class Quest : public Form {
     LayoutTable layout_;
     bool expiring_ = false;
     bool scored_ = false;  // the score panel has shown a grading
+    Program& program;
 };
