@@ -21,7 +21,7 @@ class FinalScore : public Form {
     void on_load() override;
     void on_unload() override;
     void review_selected();
-    // Keyboard order and what screen readers hear (finalscore_access.cpp).
+    // Keyboard order and what screen readers hear.
     void set_up_keyboard(Control* view, Control* quit);
     void tell_results();
 

@@ -25,6 +25,8 @@ class Quest : public Form {
     void focus_next();
     double gauge_frame_height();
     void show_score(const QString& score, const QString& percent, float wrong_height);
+    // The score panel for the tally: captions and the red bar.
+    void show_tally(const Tally& tally);
 
     static QString design_caption();
 
@@ -40,6 +42,8 @@ class Quest : public Form {
     void next_clicked();
     void back_clicked();
     void quit_clicked();
+    // Hands the answer on the screen to grading and shows the new score.
+    void grade_answer();
     void show_diagram(int slot);
     void show_exhibit(int slot);
     void close_side_windows();
