@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include "forms/access.h"
 #include "program.h"
 #include "question/quest.h"
 #include "question/quest_rules.h"
-#include "shell/access.h"
 
 namespace {
 

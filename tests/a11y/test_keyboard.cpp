@@ -7,8 +7,8 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "shell/access.h"
-#include "shell/platform.h"
+#include "forms/access.h"
+#include "forms/platform.h"
 #include "windows.h"
 
 namespace {

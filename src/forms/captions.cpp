@@ -1,4 +1,4 @@
-#include "shell/captions.h"
+#include "forms/captions.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

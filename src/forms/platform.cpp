@@ -1,4 +1,4 @@
-#include "shell/platform.h"
+#include "forms/platform.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <chrono>
 
-#include "shell/form.h"
+#include "forms/form.h"
 
 namespace {
 const QString settings_section = QStringLiteral("stuff/");

@@ -1,4 +1,4 @@
-#include "shell/tick_boxes.h"
+#include "forms/tick_boxes.h"
 
 #include <QApplication>
 #include <QPainter>
