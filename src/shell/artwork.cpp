@@ -37,9 +37,17 @@ void draw_banner(QPainter& painter) {
     painter.setFont(font(QStringLiteral("Liberation Sans"), 40, true));
     painter.drawText(QRectF(230, 40, 370, 60), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Veltrix Tests"));
-    painter.setFont(font(QStringLiteral("Liberation Sans"), 21, false));
-    painter.drawText(QRectF(232, 100, 370, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Practice makes the command line yours"));
+    // The welcome window shows the banner but for its last few pixels on the right: the line
+    // ends well before them, whatever the face the desktop gives.
+    const QString motto = QStringLiteral("Practice makes the command line yours");
+    QFont small = font(QStringLiteral("Liberation Sans"), 19, false);
+    const double room = 340;
+    const double wide = QFontMetricsF(small).horizontalAdvance(motto);
+    if (wide > room) {
+        small.setStretch(int(100 * room / wide));
+    }
+    painter.setFont(small);
+    painter.drawText(QRectF(232, 100, room + 20, 40), Qt::AlignLeft | Qt::AlignVCenter, motto);
 }
 
 void draw_side_band(QPainter& painter) {

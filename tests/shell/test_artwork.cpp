@@ -47,6 +47,26 @@ class TestArtwork : public QObject {
                  qPrintable(QString::number(sharp_steps_within_pixels(image))));
         program.shutdown_windows();
     }
+
+    // The banner's lettering stays clear of the welcome window's right edge, which hides the
+    // last pixels of the picture: the band next to the edge is background only.
+    void banner_text_stays_clear_of_the_edge() {
+        ScriptedPlatform platform;
+        Program program(platform);
+        program.welcome.load();
+        QWidget* window = program.welcome.window();
+        QWidget* banner = control_of(program.welcome, QStringLiteral("Image1"))->widget();
+        QImage image(window->size(), QImage::Format_RGB32);
+        window->render(&image);
+        int lettering = 0;
+        for (int y = banner->y(); y < banner->y() + banner->height(); ++y) {
+            for (int x = window->width() - 14; x < window->width(); ++x) {
+                lettering += qGray(image.pixel(x, y)) > 170;
+            }
+        }
+        QCOMPARE(lettering, 0);
+        program.shutdown_windows();
+    }
 };
 
 QTEST_MAIN(TestArtwork)
