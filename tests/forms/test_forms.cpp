@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <functional>
 #include <stdexcept>
@@ -616,6 +618,54 @@ class TestForms : public QObject {
         QCOMPARE(about.left(), left);
         QCOMPARE(about.top(), top);
         QCOMPARE(about.window()->pos(), moved);
+    }
+
+    // --- Tick boxes ---
+
+    // A check box's box grows with its caption's font, and is drawn on whole device pixels:
+    // a row through its middle crosses background, edge and face, never a blurred half tone.
+    void tick_box_grows_with_its_font_and_stays_sharp_data() {
+        QTest::addColumn<double>("ratio");
+        for (double ratio : {1.0, 1.5, 2.0}) {
+            QTest::addRow("at %gx", ratio) << ratio;
+        }
+    }
+    void tick_box_grows_with_its_font_and_stays_sharp() {
+        QFETCH(double, ratio);
+        QWidget page;
+        page.resize(400, 200);
+        Control check(ControlKind::check_box, QStringLiteral("Check1"), &page);
+        check.set_text(QStringLiteral("A."));
+        auto indicator = [&](double points) {
+            check.set_font(QStringLiteral("Arial"), points, true);
+            check.place(0, 0, 4000, 1500);
+            QStyleOptionButton option;
+            option.initFrom(check.widget());
+            return check.widget()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
+                                                           check.widget());
+        };
+        const QRect small = indicator(10);
+        const QRect large = indicator(20);
+        QVERIFY2(
+            large.width() >= small.width() * 1.8,
+            qPrintable(QStringLiteral("%1 px, then %2 px").arg(small.width()).arg(large.width())));
+        QCOMPARE(large.width(), large.height());
+
+        QImage image(check.widget()->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        check.widget()->render(&image);
+        const int y = int(large.center().y() * ratio);
+        const QRgb edge_colour = image.pixel(int((large.left() + 0.2) * ratio), y);
+        const int edge = qGray(edge_colour);
+        const int face = qGray(image.pixel(int(large.center().x() * ratio), y));
+        QVERIFY2(face - edge > 60, qPrintable(QStringLiteral("%1 / %2").arg(edge).arg(face)));
+        int blurred = 0;
+        for (int x = int((large.left() - 2) * ratio); x < int(large.center().x() * ratio); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            blurred += grey > edge + 12 && grey < face - 12;
+        }
+        QCOMPARE(blurred, 0);
     }
 };
 
