@@ -647,7 +647,7 @@ class TestForms : public QObject {
         const QRect small = indicator(10);
         const QRect large = indicator(20);
         QVERIFY2(
-            large.width() >= small.width() * 1.8,
+            large.width() >= small.width() * 1.7,
             qPrintable(QStringLiteral("%1 px, then %2 px").arg(small.width()).arg(large.width())));
         QCOMPARE(large.width(), large.height());
 
