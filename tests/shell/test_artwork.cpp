@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "program.h"
-#include "shell/artwork.h"
 #include "scripted_platform.h"
+#include "shell/artwork.h"
 #include "ui.h"
 
 namespace {
