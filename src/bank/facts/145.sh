@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# packages: man-db mandoc
+# mandb creates or updates man-db's index caches; makewhatis (from mandoc) builds mandoc's own database instead.
+set -euo pipefail
+man -P cat mandb 2>/dev/null | grep -q 'create or update the manual page index caches'
+dpkg -S /usr/bin/mandb | grep -q '^man-db:'
+dpkg -S /usr/sbin/makewhatis | grep -q '^mandoc:'
+mkdir -p man/man1
+printf '.TH TOOL 1\n.SH NAME\ntool \\- tidy up\n' > man/man1/tool.1
+makewhatis man
+test -f man/mandoc.db
+test ! -e man/index.db
+mandb -q man
+ls man/index.db* >/dev/null
+echo "mandb: $(ls man | grep index.db); makewhatis: mandoc.db; mandb(8): create or update the manual page index caches"
