@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# packages: openssh-client
+# ssh ana@server1 logs in as ana on server1; server1@ana reverses them; ssh has no -u option.
+set -euo pipefail
+cfg=$(ssh -G ana@server1)
+grep -qx 'user ana' <<<"$cfg"
+grep -qx 'hostname server1' <<<"$cfg"
+ssh -G server1@ana | grep -qx 'user server1'
+ssh -G -l ana server1 | grep -qx 'user ana'
+if ssh -u ana server1 2>err.txt </dev/null; then exit 1; fi
+grep -q 'unknown option -- u' err.txt
+echo "ssh ana@server1 -> user ana, hostname server1; ssh -u: $(head -n1 err.txt)"
