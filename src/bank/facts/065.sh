@@ -5,5 +5,5 @@ set -euo pipefail
 printf 'ok\nerror: disk full\nfine\nerror: no space\n' > app.log
 test "$(grep -n error app.log)" = $'2:error: disk full\n4:error: no space'
 test "$(grep -c error app.log)" = 2
-test "$(grep -o error app.log | head -n1)" = error
-grep -n error app.log | head -n1
+test "$(grep -o error app.log | sed -n 1p)" = error
+grep -n error app.log | sed -n 1p

@@ -2,9 +2,9 @@
 # packages: man-db mandoc
 # mandb creates or updates man-db's index caches; makewhatis (from mandoc) builds mandoc's own database instead.
 set -euo pipefail
-man -P cat mandb 2>/dev/null | grep -q 'create or update the manual page index caches'
-dpkg -S /usr/bin/mandb | grep -q '^man-db:'
-dpkg -S /usr/sbin/makewhatis | grep -q '^mandoc:'
+man -P cat mandb 2>/dev/null | grep 'create or update the manual page index caches' >/dev/null
+dpkg -S /usr/bin/mandb | grep '^man-db:' >/dev/null
+dpkg -S /usr/sbin/makewhatis | grep '^mandoc:' >/dev/null
 mkdir -p man/man1
 printf '.TH TOOL 1\n.SH NAME\ntool \\- tidy up\n' > man/man1/tool.1
 makewhatis man

@@ -4,7 +4,7 @@
 set -euo pipefail
 lo=$(ip -o addr show dev lo)
 grep -q 'inet 127.0.0.1/8' <<<"$lo"
-grep -q 'inet6 ::1/128' <<<"$lo"
+if [ -s /proc/net/if_inet6 ]; then grep -q 'inet6 ::1/128' <<<"$lo"; fi
 addr=$(getent hosts localhost | awk '{print $1; exit}')
 python3 - "$addr" <<'PY'
 import ipaddress, sys

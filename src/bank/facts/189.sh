@@ -3,7 +3,7 @@
 # GNU commands print a usage summary with --help; ls rejects -? and --info.
 set -uo pipefail
 for c in ls cp tar; do
-    $c --help | grep -q -i 'usage' || exit 1
+    $c --help | grep -i 'usage' >/dev/null || exit 1
 done
 err1=$(ls -? 2>&1 >/dev/null) && exit 1
 err2=$(ls --info 2>&1 >/dev/null) && exit 1
