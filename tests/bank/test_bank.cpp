@@ -145,23 +145,30 @@ bool is_word_char(QChar c) {
 // Whether an answer stands in a text as a whole, not as part of a longer word, option or
 // path: "/tmp" is in "/tmp/x" but not in "/var/tmp", "ls -a" is not in "ls -al", "bash" is
 // not in "/bin/bash". Answers in plain words are found in any letter case; commands, paths
-// and names in capitals only as written, since "-r" and "-R" differ.
+// and names in capitals only as written, since "-r" and "-R" differ, except that a capital
+// that only starts a sentence ("Only file1.txt") may be small in the text.
 bool stands_in(const QString& answer, const QString& text) {
     const Qt::CaseSensitivity cs = has_command_signs(answer) || answer == answer.toUpper()
                                        ? Qt::CaseSensitive
                                        : Qt::CaseInsensitive;
+    QStringList forms{answer};
+    if (answer.size() > 1 && answer[0].isUpper() && answer[1].isLower()) {
+        forms << answer[0].toLower() + answer.mid(1);
+    }
     const bool word_start = is_word_char(answer.front());
     const bool word_end = is_word_char(answer.back());
-    for (qsizetype at = text.indexOf(answer, 0, cs); at >= 0;
-         at = text.indexOf(answer, at + 1, cs)) {
-        const QChar before = at > 0 ? text[at - 1] : QChar(u' ');
-        const qsizetype end = at + answer.size();
-        const QChar after = end < text.size() ? text[end] : QChar(u' ');
-        const bool starts_apart =
-            !is_word_char(before) &&
-            !(word_start && (before == u'-' || before == u'/' || before == u'.'));
-        if (starts_apart && !(word_end && is_word_char(after))) {
-            return true;
+    for (const QString& form : forms) {
+        for (qsizetype at = text.indexOf(form, 0, cs); at >= 0;
+             at = text.indexOf(form, at + 1, cs)) {
+            const QChar before = at > 0 ? text[at - 1] : QChar(u' ');
+            const qsizetype end = at + form.size();
+            const QChar after = end < text.size() ? text[end] : QChar(u' ');
+            const bool starts_apart =
+                !is_word_char(before) &&
+                !(word_start && (before == u'-' || before == u'/' || before == u'.'));
+            if (starts_apart && !(word_end && is_word_char(after))) {
+                return true;
+            }
         }
     }
     return false;
@@ -613,6 +620,41 @@ class TestBank : public QObject {
                  qPrintable(QStringLiteral("%1 pairs of records ask the same; listed above")
                                 .arg(alike.size())));
     }
+    // What the give-away check below counts as an answer standing in a text.
+    void an_answer_stands_in_a_text_only_as_a_whole_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stands");
+        QTest::newRow("a path") << "/tmp"
+                                << "clearing out /tmp is done at boot" << true;
+        QTest::newRow("a path below it") << "/tmp"
+                                         << "as in /tmp/x.txt" << true;
+        QTest::newRow("the end of a longer path") << "/tmp"
+                                                  << "files in /var/tmp stay" << false;
+        QTest::newRow("a longer name") << "/tmp"
+                                       << "a /tmpfs mount" << false;
+        QTest::newRow("a command in quotes") << "ls -a"
+                                             << "try 'ls -a'." << true;
+        QTest::newRow("more options joined") << "ls -a"
+                                             << "ls -al lists" << false;
+        QTest::newRow("options differ in case") << "vim -R notes.txt"
+                                                << "vim -r notes.txt" << false;
+        QTest::newRow("a name in capitals") << "EDITOR"
+                                            << "export EDITOR=vim" << true;
+        QTest::newRow("the same word in prose") << "EDITOR"
+                                                << "a text editor" << false;
+        QTest::newRow("prose in another case") << "Only file1.txt"
+                                               << "only file1.txt matches" << true;
+        QTest::newRow("a part of a word") << "backup.tgz"
+                                          << "old-backup.tgz" << false;
+    }
+    void an_answer_stands_in_a_text_only_as_a_whole() {
+        QFETCH(QString, answer);
+        QFETCH(QString, text);
+        QFETCH(bool, stands);
+        QCOMPARE(stands_in(answer, text), stands);
+    }
+
     // The answer window follows every question, so a learner reads each explanation before
     // the next question: within one quiz no question, clue, choice or explanation may show
     // another record's right answer word for word. Paraphrases and hints that rule out a
