@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# packages: util-linux
+# packages: util-linux man-db
 # su - starts a login shell: clean environment, the target's HOME and home directory; plain su keeps them.
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then
