@@ -620,38 +620,30 @@ class TestBank : public QObject {
                  qPrintable(QStringLiteral("%1 pairs of records ask the same; listed above")
                                 .arg(alike.size())));
     }
+
     // What the give-away check below counts as an answer standing in a text.
     void an_answer_stands_in_a_text_only_as_a_whole_data() {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("stands");
-        QTest::newRow("a path") << "/tmp"
-                                << "clearing out /tmp is done at boot" << true;
-        QTest::newRow("a path below it") << "/tmp"
-                                         << "as in /tmp/x.txt" << true;
-        QTest::newRow("the end of a longer path") << "/tmp"
-                                                  << "files in /var/tmp stay" << false;
-        QTest::newRow("a longer name") << "/tmp"
-                                       << "a /tmpfs mount" << false;
-        QTest::newRow("a command in quotes") << "ls -a"
-                                             << "try 'ls -a'." << true;
-        QTest::newRow("more options joined") << "ls -a"
-                                             << "ls -al lists" << false;
-        QTest::newRow("options differ in case") << "vim -R notes.txt"
-                                                << "vim -r notes.txt" << false;
-        QTest::newRow("a name in capitals") << "EDITOR"
-                                            << "export EDITOR=vim" << true;
-        QTest::newRow("the same word in prose") << "EDITOR"
-                                                << "a text editor" << false;
-        QTest::newRow("prose in another case") << "Only file1.txt"
-                                               << "only file1.txt matches" << true;
-        QTest::newRow("a part of a word") << "backup.tgz"
-                                          << "old-backup.tgz" << false;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a path") << "/tmp" << true << "clearing out /tmp is done at boot";
+        QTest::newRow("a path below it") << "/tmp" << true << "as in /tmp/x.txt";
+        QTest::newRow("the end of a longer path") << "/tmp" << false << "files in /var/tmp stay";
+        QTest::newRow("a longer name") << "/tmp" << false << "a /tmpfs mount";
+        QTest::newRow("a command in quotes") << "ls -a" << true << "try 'ls -a'.";
+        QTest::newRow("more options joined") << "ls -a" << false << "ls -al lists";
+        QTest::newRow("options differ in case")
+            << "vim -R notes.txt" << false << "vim -r notes.txt";
+        QTest::newRow("a name in capitals") << "EDITOR" << true << "export EDITOR=vim";
+        QTest::newRow("the same word in prose") << "EDITOR" << false << "a text editor";
+        QTest::newRow("prose in another case")
+            << "Only file1.txt" << true << "only file1.txt matches";
+        QTest::newRow("a part of a word") << "backup.tgz" << false << "old-backup.tgz";
     }
     void an_answer_stands_in_a_text_only_as_a_whole() {
         QFETCH(QString, answer);
-        QFETCH(QString, text);
         QFETCH(bool, stands);
+        QFETCH(QString, text);
         QCOMPARE(stands_in(answer, text), stands);
     }
 
