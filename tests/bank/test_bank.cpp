@@ -104,6 +104,93 @@ double likeness(const QSet<QString>& a, const QSet<QString>& b) {
     const qsizetype all = QSet<QString>(a).unite(b).size();
     return all == 0 ? 1.0 : double(QSet<QString>(a).intersect(b).size()) / double(all);
 }
+
+// Signs of a command, option, path or variable in an answer.
+bool has_command_signs(const QString& text) {
+    static const QString signs = QStringLiteral("-/.$=@+~:*|<>_");
+    for (const QChar c : text) {
+        if (signs.contains(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The right answers of a record (for a fill-in question every form it accepts) that would
+// give the record away if another question of its quiz showed them word for word. Only
+// distinctive answers count: at least four characters with a blank or a sign of a command,
+// option, path or variable ("tar -xzf backup.tar.gz", "/tmp", "$HOME", "Only file1.txt"),
+// or a name in capitals such as EDITOR. Short plain words ("ls", "755", "True", "gzip",
+// "Debian") stand in every other question and prove nothing.
+QStringList telling_answers(const QuestionRecord& r) {
+    static const QRegularExpression capitals(QStringLiteral("^[A-Z][A-Z0-9_]{3,}$"));
+    QStringList telling;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        const QString answer = r.answer_text[k].simplified();
+        if (answer.isEmpty() || !(is_fill_in(r) || r.is_correct[k] == 1)) {
+            continue;
+        }
+        if ((answer.size() >= 4 && (answer.contains(u' ') || has_command_signs(answer))) ||
+            capitals.match(answer).hasMatch()) {
+            telling << answer;
+        }
+    }
+    return telling;
+}
+
+bool is_word_char(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Whether an answer stands in a text as a whole, not as part of a longer word, option or
+// path: "/tmp" is in "/tmp/x" but not in "/var/tmp", "ls -a" is not in "ls -al", "bash" is
+// not in "/bin/bash". Answers in plain words are found in any letter case; commands, paths
+// and names in capitals only as written, since "-r" and "-R" differ, except that a capital
+// that only starts a sentence ("Only file1.txt") may be small in the text.
+bool stands_in(const QString& answer, const QString& text) {
+    const Qt::CaseSensitivity cs = has_command_signs(answer) || answer == answer.toUpper()
+                                       ? Qt::CaseSensitive
+                                       : Qt::CaseInsensitive;
+    QStringList forms{answer};
+    if (answer.size() > 1 && answer[0].isUpper() && answer[1].isLower()) {
+        forms << answer[0].toLower() + answer.mid(1);
+    }
+    const bool word_start = is_word_char(answer.front());
+    const bool word_end = is_word_char(answer.back());
+    for (const QString& form : forms) {
+        for (qsizetype at = text.indexOf(form, 0, cs); at >= 0;
+             at = text.indexOf(form, at + 1, cs)) {
+            const QChar before = at > 0 ? text[at - 1] : QChar(u' ');
+            const qsizetype end = at + form.size();
+            const QChar after = end < text.size() ? text[end] : QChar(u' ');
+            const bool starts_apart =
+                !is_word_char(before) &&
+                !(word_start && (before == u'-' || before == u'/' || before == u'.'));
+            if (starts_apart && !(word_end && is_word_char(after))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where in a record a learner reads an answer: its question, clue, explanation, choices.
+QString places_showing(const QString& answer, const QuestionRecord& r) {
+    QStringList places;
+    const std::pair<const char*, const QString*> texts[] = {
+        {"question", &r.question_text}, {"clue", &r.clue}, {"explanation", &r.explanation}};
+    for (const auto& [name, text] : texts) {
+        if (stands_in(answer, text->simplified())) {
+            places << QString::fromLatin1(name);
+        }
+    }
+    for (std::size_t k = 1; k <= 6; ++k) {
+        if (stands_in(answer, r.answer_text[k].simplified())) {
+            places << QStringLiteral("choice %1").arg(QChar(u'A' + int(k) - 1));
+        }
+    }
+    return places.join(QLatin1String(", "));
+}
 }  // namespace
 
 class TestBank : public QObject {
@@ -532,6 +619,64 @@ class TestBank : public QObject {
         QVERIFY2(alike.isEmpty(),
                  qPrintable(QStringLiteral("%1 pairs of records ask the same; listed above")
                                 .arg(alike.size())));
+    }
+
+    // What the give-away check below counts as an answer standing in a text.
+    void an_answer_stands_in_a_text_only_as_a_whole_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("stands");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a path") << "/tmp" << true << "clearing out /tmp is done at boot";
+        QTest::newRow("a path below it") << "/tmp" << true << "as in /tmp/x.txt";
+        QTest::newRow("the end of a longer path") << "/tmp" << false << "files in /var/tmp stay";
+        QTest::newRow("a longer name") << "/tmp" << false << "a /tmpfs mount";
+        QTest::newRow("a command in quotes") << "ls -a" << true << "try 'ls -a'.";
+        QTest::newRow("more options joined") << "ls -a" << false << "ls -al lists";
+        QTest::newRow("options differ in case")
+            << "vim -R notes.txt" << false << "vim -r notes.txt";
+        QTest::newRow("a name in capitals") << "EDITOR" << true << "export EDITOR=vim";
+        QTest::newRow("the same word in prose") << "EDITOR" << false << "a text editor";
+        QTest::newRow("prose in another case")
+            << "Only file1.txt" << true << "only file1.txt matches";
+        QTest::newRow("a part of a word") << "backup.tgz" << false << "old-backup.tgz";
+    }
+    void an_answer_stands_in_a_text_only_as_a_whole() {
+        QFETCH(QString, answer);
+        QFETCH(bool, stands);
+        QFETCH(QString, text);
+        QCOMPARE(stands_in(answer, text), stands);
+    }
+
+    // The answer window follows every question, so a learner reads each explanation before
+    // the next question: within one quiz no question, clue, choice or explanation may show
+    // another record's right answer word for word. Paraphrases and hints that rule out a
+    // wrong choice are left to the reader.
+    void no_record_gives_another_away_in_its_quiz() {
+        const std::vector<QuestionRecord>& records = built_in_bank().records;
+        QStringList given;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            for (const QString& answer : telling_answers(records[i])) {
+                for (std::size_t j = i % 4; j < records.size(); j += 4) {
+                    const QString places = j == i ? QString() : places_showing(answer, records[j]);
+                    if (!places.isEmpty()) {
+                        given << QStringLiteral(
+                                     "quiz %1: record %2's answer \"%3\" is shown in "
+                                     "record %4 (%5)")
+                                     .arg(i % 4 + 1)
+                                     .arg(i + 1)
+                                     .arg(answer)
+                                     .arg(j + 1)
+                                     .arg(places);
+                    }
+                }
+            }
+        }
+        for (const QString& line : given) {
+            qWarning("%s", qPrintable(line));
+        }
+        QVERIFY2(given.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("%1 answers are given away; listed above").arg(given.size())));
     }
 };
 
