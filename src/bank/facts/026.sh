@@ -5,5 +5,7 @@ set -euo pipefail
 [ "$(stat -c '%U %G %a' /etc/shadow)" = "root shadow 640" ]
 [ "$(stat -c '%a' /etc/passwd)" = "644" ]
 [ "$(getent passwd root | cut -d: -f2)" = x ]
-awk -F: '$1 == "root" { print NF }' /etc/shadow | grep -qx 9
+if [ -r /etc/shadow ]; then  # as root: nine fields a line, the second one the hash (or ! or *)
+    [ "$(awk -F: '$1 == "root" { print NF }' /etc/shadow)" = 9 ]
+fi
 echo "/etc/shadow: $(stat -c '%A %U %G' /etc/shadow); root's password field in /etc/passwd: x"
