@@ -5,14 +5,14 @@ set -euo pipefail
 seq 1 15 > app.log
 tail -f app.log > seen.txt &
 pid=$!
-sleep 1
+for _ in $(seq 100); do [ "$(wc -l < seen.txt)" -ge 10 ] && break; sleep 0.2; done
 echo new line >> app.log
-sleep 2
+for _ in $(seq 100); do grep -qx 'new line' seen.txt && break; sleep 0.2; done
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-[ "$(head -n 1 seen.txt)" = 6 ]
-[ "$(tail -n 1 seen.txt)" = "new line" ]
+[ "$(sed -n 1p seen.txt)" = 6 ]
+[ "$(sed -n 11p seen.txt)" = "new line" ]
 [ "$(tail -n 20 app.log | wc -l)" -eq 16 ]
 err=$(head -f app.log 2>&1 || true)
 grep -q "invalid option -- 'f'" <<<"$err"
-echo "tail -f showed lines 6 to 15 and then: $(tail -n 1 seen.txt); head -f: $(head -n 1 <<<"$err")"
+echo "tail -f showed lines 6 to 15 and then: $(sed -n 11p seen.txt); head -f: $(sed -n 1p <<<"$err")"

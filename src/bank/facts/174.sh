@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # packages: bash python3
-# SIGKILL cannot be caught or ignored: a process that ignores TERM and KILL still dies at once.
+# SIGKILL cannot be caught or ignored: a process that ignores SIGTERM still dies of SIGKILL at once.
 set -euo pipefail
 python3 -c '
 import signal, sys
@@ -9,11 +9,11 @@ try:
 except OSError as e:
     print("signal(SIGKILL):", e); sys.exit(0)
 sys.exit(1)'
-bash -c 'trap "" TERM KILL; sleep 30' &
+bash -c 'trap "" TERM; touch ready; sleep 30' &
 pid=$!
-sleep 0.5
+for _ in $(seq 100); do [ -e ready ] && break; sleep 0.2; done
 kill -TERM "$pid"
-sleep 0.5
+sleep 1
 kill -0 "$pid"
 kill -KILL "$pid"
 set +e; wait "$pid"; rc=$?; set -e

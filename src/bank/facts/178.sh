@@ -5,8 +5,12 @@ set -euo pipefail
 cp /bin/sleep sshd
 ./sshd 30 &
 pid=$!
-sleep 0.5
-found=$(pgrep -x sshd)
+found=
+for _ in $(seq 100); do
+    found=$(pgrep -x sshd || true)
+    grep -qx "$pid" <<<"$found" && break
+    sleep 0.2
+done
 kill "$pid"
 grep -qx "$pid" <<<"$found"
 err=$(bash -c 'kill -l sshd' 2>&1 || true)
