@@ -2,7 +2,13 @@
 # packages: coreutils
 # A set-group-ID directory (drwxrwsr-x) gives new files and subdirectories its group, and subdirectories the bit.
 set -euo pipefail
-group=$(getent group staff >/dev/null && echo staff || echo nogroup)
+# Root may use any group; anyone else needs a group of their own besides the primary one.
+if [ "$(id -u)" -eq 0 ]; then
+    group=$(getent group staff >/dev/null && echo staff || echo nogroup)
+else
+    group=$(id -Gn | tr ' ' '\n' | grep -vx "$(id -gn)" | sed -n 1p || true)
+    [ -n "$group" ] || { echo "needs root or a second group"; exit 1; }
+fi
 mkdir shared && chgrp "$group" shared && chmod 2775 shared
 [ "$(stat -c %A shared)" = drwxrwsr-x ]
 touch shared/new.txt && mkdir shared/sub

@@ -5,5 +5,5 @@ set -euo pipefail
 printf 'Carol Young\nAlice Smith\nBob Adams\n' > names.txt
 [ "$(sort -k2 names.txt | tr '\n' ',')" = 'Bob Adams,Alice Smith,Carol Young,' ]
 [ "$(cut -d' ' -f2 names.txt | sort | tr '\n' ',')" = 'Adams,Smith,Young,' ]
-[ "$(sort -r names.txt | head -n1)" = 'Carol Young' ]
+[ "$(sort -r names.txt | sed -n 1p)" = 'Carol Young' ]
 echo "sort -k2: $(sort -k2 names.txt | tr '\n' ',')"

@@ -2,7 +2,8 @@
 # packages: coreutils e2fsprogs
 # df -h uses powers of 1024 (-H powers of 1000); a new ext4 file system reserves 5% of its blocks for root.
 set -euo pipefail
-[ "$(df -h / | head -n1 | tr -s ' ')" = 'Filesystem Size Used Avail Use% Mounted on' ]
+PATH=$PATH:/usr/sbin:/sbin
+[ "$(df -h / | sed -n 1p | tr -s ' ')" = 'Filesystem Size Used Avail Use% Mounted on' ]
 df --help | grep -- '-H, --si .*powers of 1000' >/dev/null
 truncate -s 64M fs.img
 mkfs.ext4 -q -F fs.img
