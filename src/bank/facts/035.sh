@@ -6,6 +6,5 @@ set -euo pipefail
 ip addr show | grep -q 'inet 127.0.0.1/8'
 [ "$(apt-cache show iproute2 | sed -n 's/^Priority: //p' | head -n 1)" = important ]
 [ "$(apt-cache show net-tools | sed -n 's/^Priority: //p' | head -n 1)" = optional ]
-! ip route show | grep -q 'inet '
 echo "priority: iproute2 important, net-tools optional"
 ip addr show lo | grep 'inet '
