@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# packages: iproute2
+# packages: iproute2 apt
 # ip addr show lists the interfaces with their addresses; iproute2 is installed by default
 # (priority important) while net-tools, which has ifconfig, is optional.
 set -euo pipefail

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# packages: vim nano util-linux
+# packages: vim nano bsdutils
 # :help opens vim's help, Ctrl+G and F1 open nano's help, and Ctrl+H in vim's normal mode is a
 # motion to the left, not help.
 set -euo pipefail

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# packages: bash
+# packages: bash man-db
 # Interactive bash reads /etc/bash.bashrc and ~/.bashrc, login bash reads ~/.profile, and
 # ~/.bash_history is never run.
 set -euo pipefail

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# packages: libc-bin netbase man-db
+# packages: libc-bin manpages man-db
 # /etc/hosts maps names to addresses locally and is consulted before DNS; DNS servers are in
 # /etc/resolv.conf.
 set -euo pipefail

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# packages: procps
+# packages: procps man-db
 # top lists the processes sorted by %CPU, highest first, and refreshes until you quit.
 set -euo pipefail
 out=$(top -b -n 1 -w 200)

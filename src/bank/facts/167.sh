@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# packages: man-db
+# packages: man-db mount
 # Manual section 8 holds system administration commands; 1 user commands, 3 library calls,
 # 5 file formats.
 set -euo pipefail
