@@ -6,8 +6,8 @@ set -euo pipefail
 vim -Nu NONE -i NONE -es -c 'help' -c 'call writefile([&filetype, expand("%:t")], "out")' -c 'qa!'
 [ "$(head -n 1 out)" = help ] && [ "$(tail -n 1 out)" = help.txt ]
 echo "vim :help opened $(tail -n 1 out)"
-motion=$(ls /usr/share/vim/vim*/doc/motion.txt | head -n 1)
-grep -A1 '^CTRL-H' "$motion" | grep -q 'characters to the left'
+motion=$(ls /usr/share/vim/vim*/doc/motion.txt | sed -n 1p)
+grep -A1 '^CTRL-H' "$motion" | grep 'characters to the left' >/dev/null
 echo "vim's motion.txt: CTRL-H or <BS>: [count] characters to the left"
 # nano in a pseudo-terminal: press the key, then leave with Ctrl+X twice.
 nano_after() {

@@ -13,5 +13,5 @@ echo "interactive: $interactive; login: $login"
 grep -q from-bashrc <<<"$interactive" && grep -q from-profile <<<"$login"
 ! grep -q from-history <<<"$interactive$login"
 grep -a -q /etc/bash.bashrc "$(command -v bash)"
-man -P cat bash | grep -q 'reads  *and  *executes  *commands  *from  */etc/bash.bashrc  *and  *~/.bashrc'
+man -P cat bash | grep 'reads  *and  *executes  *commands  *from  */etc/bash.bashrc  *and  *~/.bashrc' >/dev/null
 echo "bash is built to read /etc/bash.bashrc before ~/.bashrc; .bash_history was not run"

@@ -5,8 +5,8 @@
 set -euo pipefail
 target=$(readlink -f /sbin/init)
 [ "$(basename "$target")" = systemd ]
-dpkg -S /sbin/init | grep -q '^systemd-sysv:'
-prio() { apt-cache show "$1" | sed -n 's/^Priority: //p' | head -n 1; }
+dpkg -S /sbin/init | grep '^systemd-sysv:' >/dev/null
+prio() { apt-cache show "$1" | sed -n 's/^Priority: //p' | sed -n 1p; }
 [ "$(prio systemd-sysv)" = important ] && [ "$(prio sysvinit-core)" = optional ]
 ! apt-cache show sysvinit >/dev/null 2>&1
 echo "systemd-sysv: $(prio systemd-sysv); sysvinit-core: $(prio sysvinit-core)"

@@ -4,7 +4,7 @@
 # /etc/resolv.conf.
 set -euo pipefail
 grep -E -q '^hosts:[[:space:]]+files( .*)? dns' /etc/nsswitch.conf
-getent hosts localhost | grep -q -E '^(127\.0\.0\.1|::1) '
-man -P cat 5 hosts | tr -s ' \n' '  ' | grep -q 'static table lookup for hostnames'
-man -P cat 5 resolv.conf | tr -s ' \n' '  ' | grep -q -i 'nameserver Name server IP address'
+getent hosts localhost | grep -E '^(127\.0\.0\.1|::1) ' >/dev/null
+man -P cat 5 hosts | tr -s ' \n' '  ' | grep 'static table lookup for hostnames' >/dev/null
+man -P cat 5 resolv.conf | tr -s ' \n' '  ' | grep -i 'nameserver Name server IP address' >/dev/null
 grep -E '^hosts:' /etc/nsswitch.conf

@@ -8,6 +8,6 @@ for field in 'Architecture' 'Model name' 'CPU(s)' 'Thread(s) per core' 'Core(s) 
     'Socket(s)'; do
     grep -q -F "$field:" <<<"$table" || { echo "lscpu has no $field line"; exit 1; }
 done
-! free -h | grep -q -i 'cpu'
+! free -h | grep -i 'cpu' >/dev/null
 grep -E '^(Architecture|CPU\(s\)|Model name|Thread|Core|Socket)' <<<"$table" | tr -s ' ' | tr '\n' ';'
 echo
