@@ -569,6 +569,10 @@ SettingsFileReading read_settings_file(const QString& path, qint64 limit) {
         reading.problem = QStringLiteral("it is a folder");
         return reading;
     }
+    if (!info.isFile()) {
+        reading.problem = QStringLiteral("it is not a plain file");
+        return reading;
+    }
     if (info.size() > limit) {
         reading.problem = QStringLiteral("it is larger than %1 kB").arg(limit / 1024);
         return reading;
@@ -597,10 +601,13 @@ SettingsFileReading read_settings_file(const QString& path, qint64 limit) {
     return reading;
 }
 
-SettingsFileSaving save_settings_file(const QString& path, const QString& section,
+SettingsFileSaving save_settings_file(const QString& path_given, const QString& section,
                                       const std::vector<std::pair<QString, QString>>& values,
                                       const QDate& today, qint64 limit) {
     SettingsFileSaving saving;
+    // A settings file that links to one elsewhere is saved where it leads, keeping the link.
+    const QFileInfo link(path_given);
+    const QString path = link.isSymLink() && link.exists() ? link.canonicalFilePath() : path_given;
     const QFileInfo info(path);
     SettingsFileReading old = read_settings_file(path, limit);
     if (old.state == SettingsFileReading::State::unreadable && info.isDir()) {

@@ -215,6 +215,21 @@ class TestSettingsFile : public QObject {
         QVERIFY(is_settings_save_in_progress_name(path, QFileInfo(running).fileName()));
     }
 
+    // A settings file kept elsewhere behind a link stays there, and the link stays a link.
+    void a_linked_file_is_saved_where_it_leads() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("kept"));
+        const QString target = dir.filePath("kept/veltrixtest.conf");
+        const QString path = dir.filePath("veltrixtest.conf");
+        write_file(target, "[stuff]\nmine=1\n");
+        QVERIFY(QFile::link(target, path));
+        QVERIFY(save_settings_file(path, "stuff", saved_keys, QDate(2026, 1, 5)).saved);
+        QVERIFY(QFileInfo(path).isSymLink());
+        const SettingsFileReading reading = read_settings_file(target);
+        QCOMPARE(reading.ini.value("stuff", "backb"), QStringLiteral(" 0"));
+        QCOMPARE(reading.ini.value("stuff", "mine"), QStringLiteral("1"));
+    }
+
     void a_folder_in_the_way_fails_and_stays() {
         QTemporaryDir dir;
         const QString path = dir.filePath("veltrixtest.conf");
