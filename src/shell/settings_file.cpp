@@ -203,6 +203,7 @@ QString unescaped_value(QByteArrayView raw) {
         if (c == '\\') {
             ++i;
             if (i >= raw.size()) {
+                keep = text.size();  // a backslash at the very end keeps the blanks before it
                 break;
             }
             const char e = raw[i++];
@@ -218,6 +219,7 @@ QString unescaped_value(QByteArrayView raw) {
             }
             if (!done && e == 'x') {
                 if (i >= raw.size()) {
+                    keep = text.size();
                     break;
                 }
                 if (hex_digit(raw[i]) >= 0) {

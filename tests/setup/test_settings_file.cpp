@@ -68,6 +68,8 @@ class TestSettingsFile : public QObject {
         QTest::newRow("Latin-1 byte") << QByteArray("[stuff]\nbackb=\xe9t\xe9\n");
         QTest::newRow("no section") << QByteArray("backb=1\n");
         QTest::newRow("no line end") << QByteArray("[stuff]\nbackb=1");
+        QTest::newRow("backslash at the very end") << QByteArray("[stuff]\nbackb=1  \\");
+        QTest::newRow("hex escape at the very end") << QByteArray("[stuff]\nbackb=1  \\x");
         QTest::newRow("section line without ]") << QByteArray("[stuff\nbackb=1\n");
         QTest::newRow("line without =") << QByteArray("[stuff]\nbackb=1\njunk\n");
         QTest::newRow("empty file") << QByteArray();
