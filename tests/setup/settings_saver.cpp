@@ -1,8 +1,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "forms/platform.h"
 #include "setup/options_rules.h"
-#include "shell/platform.h"
 
 // Saves the options to the settings file named on the command line, over and over, switching
 // between the design options and their opposite, until it is killed.

@@ -13,11 +13,11 @@
 #include <csignal>
 #include <cstring>
 
+#include "base/numbers.h"
+#include "forms/settings_file.h"
 #include "program.h"
 #include "scripted_platform.h"
 #include "setup/options_rules.h"
-#include "shell/numbers.h"
-#include "shell/settings_file.h"
 #include "ui.h"
 
 // Saved settings that were tampered with, and stores that cannot be read or written: the

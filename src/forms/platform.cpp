@@ -1,4 +1,4 @@
-#include "shell/platform.h"
+#include "forms/platform.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,8 +11,8 @@
 #include <QWindow>
 #include <chrono>
 
-#include "shell/form.h"
-#include "shell/settings_file.h"
+#include "forms/form.h"
+#include "forms/settings_file.h"
 
 namespace {
 const QString settings_section = QStringLiteral("stuff");

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/settings_file.h"
+#include "forms/settings_file.h"
 
 // The settings file read within limits and replaced whole, held against the desktop's own
 // settings store (QSettings), which wrote and read every earlier version of the file.

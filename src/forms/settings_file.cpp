@@ -1,4 +1,4 @@
-#include "shell/settings_file.h"
+#include "forms/settings_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
