@@ -6,15 +6,16 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
 #include <chrono>
 
 #include "forms/form.h"
+#include "forms/settings_file.h"
 
 namespace {
-const QString settings_section = QStringLiteral("stuff/");
+const QString settings_section = QStringLiteral("stuff");
 }
 
 QDateTime to_second(const QDateTime& moment) {
@@ -23,17 +24,11 @@ QDateTime to_second(const QDateTime& moment) {
     return whole;
 }
 
-QtPlatform::QtPlatform(const QString& settings_file) : settings_file_(settings_file) {
-    open_settings();
-}
-
-void QtPlatform::open_settings() {
-    settings_ = settings_file_.isEmpty()
-                    ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                  QStringLiteral("veltrixtest"),
-                                                  QStringLiteral("veltrixtest"))
-                    : std::make_unique<QSettings>(settings_file_, QSettings::IniFormat);
-}
+QtPlatform::QtPlatform(const QString& settings_file)
+    : settings_file_(settings_file.isEmpty()
+                         ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                               QStringLiteral("/veltrixtest/veltrixtest.conf")
+                         : settings_file) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -98,27 +93,21 @@ bool QtPlatform::open_url(const QString& url) {
     return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
 }
 
-QString QtPlatform::read_setting(const QString& key) {
-    return settings_->value(settings_section + key).toString();
+StoredSettings QtPlatform::read_settings() {
+    const SettingsFileReading reading = read_settings_file(settings_file_);
+    StoredSettings stored;
+    stored.values = reading.ini.section(settings_section);
+    stored.unreadable = reading.state == SettingsFileReading::State::unreadable;
+    stored.problem = reading.problem;
+    return stored;
 }
 
-void QtPlatform::write_setting(const QString& key, const QString& text) {
-    if (settings_->status() != QSettings::NoError) {
-        // A store's error never clears by itself: start afresh, so that saving works again
-        // once the user has mended the folder.
-        open_settings();
-    }
-    settings_->setValue(settings_section + key, text);
-    settings_->sync();
-}
-
-bool QtPlatform::sync_settings() {
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
+bool QtPlatform::write_settings(const SettingTexts& texts) {
+    return save_settings_file(settings_file_, settings_section, texts, QDate::currentDate()).saved;
 }
 
 QString QtPlatform::settings_file() {
-    return settings_->fileName();
+    return settings_file_;
 }
 
 void QtPlatform::end_program() {

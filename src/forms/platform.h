@@ -1,15 +1,27 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMap>
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class Form;
 class QMessageBox;
-class QSettings;
+
+// The saved settings as the store holds them at the moment they are read.
+struct StoredSettings {
+    QMap<QString, QString> values;  // key -> text; a key that is not there reads as empty
+    // A store that is there but cannot be read (junk, far too large, not readable) reads as
+    // empty; the reason, in a few words.
+    bool unreadable = false;
+    QString problem;
+};
+using SettingTexts = std::vector<std::pair<QString, QString>>;
 
 // Everything the program asks of its surroundings. The real program uses QtPlatform; the
 // tests use a scripted platform that answers message boxes and modal windows at once.
@@ -31,19 +43,20 @@ class Platform {
     virtual std::int64_t fine_clock() = 0;
     // Hands a link to the desktop's opener; false when nothing could open it.
     virtual bool open_url(const QString& url) = 0;
-    virtual QString read_setting(const QString& key) = 0;  // empty when missing
-    virtual void write_setting(const QString& key, const QString& text) = 0;
-    // Makes what was written last; false when the store could not keep it.
-    virtual bool sync_settings() = 0;
+    // Reads the store afresh each time: another copy of the program may have saved since.
+    virtual StoredSettings read_settings() = 0;
+    // Sets these keys all at once, keeping every other key; false when the store could not
+    // keep them, and then it holds what it held before.
+    virtual bool write_settings(const SettingTexts& texts) = 0;
     virtual QString settings_file() = 0;  // where the settings are kept, for messages
     virtual void end_program() = 0;
 };
 
-// The desktop: Qt's screens, message boxes, event loops and the per-user settings store
-// (application key "veltrixtest", section "stuff").
+// The desktop: Qt's screens, message boxes, event loops and the per-user settings store, an
+// INI file (application key "veltrixtest", section "stuff") that each save replaces whole.
 class QtPlatform : public Platform {
   public:
-    // An empty settings file means the user's own store.
+    // An empty settings file means the user's own store, ~/.config/veltrixtest/veltrixtest.conf.
     explicit QtPlatform(const QString& settings_file = {});
     ~QtPlatform() override;
 
@@ -55,17 +68,13 @@ class QtPlatform : public Platform {
     QDateTime now() override;
     std::int64_t fine_clock() override;
     bool open_url(const QString& url) override;
-    QString read_setting(const QString& key) override;
-    void write_setting(const QString& key, const QString& text) override;
-    bool sync_settings() override;
+    StoredSettings read_settings() override;
+    bool write_settings(const SettingTexts& texts) override;
     QString settings_file() override;
     void end_program() override;
 
   private:
-    void open_settings();
-
     QString settings_file_;
-    std::unique_ptr<QSettings> settings_;
     bool busy_ = false;
     QMarginsF last_frame_;  // frames look alike on one desktop
 };

@@ -106,9 +106,9 @@ void PickAQuiz::build() {
 void PickAQuiz::on_load() {
     program.random.reseed_from_clock(program.platform.fine_clock());
     OptionsState s = state();
-    const SettingReader read = [this](const QString& key) {
-        return program.platform.read_setting(key);
-    };
+    // The store as it is now: another copy of the program may have saved since this one began.
+    const StoredSettings stored = program.platform.read_settings();
+    const SettingReader read = [&stored](const QString& key) { return stored.values.value(key); };
     program.options.show_answer_when_wrong =
         std::int16_t(stored_check_value(read(QStringLiteral("answerwhenwrong"))));
     program.options.show_answer_when_right =
@@ -117,6 +117,15 @@ void PickAQuiz::on_load() {
         set_state(s);
     }
     apply_timer_rule();
+    if (stored.unreadable && !told_unreadable_) {
+        told_unreadable_ = true;
+        program.platform.message_box(
+            QStringLiteral("The settings could not be read from %1 (%2). The options start "
+                           "as designed; Save Settings keeps that file under another name and "
+                           "writes a new one.")
+                .arg(QDir::toNativeSeparators(program.platform.settings_file()), stored.problem),
+            QStringLiteral("veltrixtest"));
+    }
 }
 
 void PickAQuiz::on_unload() {
@@ -169,11 +178,9 @@ void PickAQuiz::apply_timer_rule() {
 
 void PickAQuiz::save_settings() {
     Platform& platform = program.platform;
-    for (const auto& [key, text] : options_to_store(state())) {
-        platform.write_setting(key, text);
-    }
-    // A read-only or full folder must not leave the user believing the options were kept.
-    if (!platform.sync_settings()) {
+    // All nine keys in one replacement of the store. A read-only or full folder must not
+    // leave the user believing the options were kept.
+    if (!platform.write_settings(options_to_store(state()))) {
         platform.message_box(QStringLiteral("The settings could not be saved to %1.")
                                  .arg(QDir::toNativeSeparators(platform.settings_file())),
                              QStringLiteral("veltrixtest"));

@@ -41,6 +41,7 @@ class PickAQuiz : public Form {
         Control* backb;
         Control* Command1;
     } c_{};
+    bool told_unreadable_ = false;  // the user hears once that the store could not be read
     Controls& ui() {
         load();
         return c_;

@@ -79,16 +79,6 @@ QMap<QString, QString> store_of(const QStringList& pairs) {
     return store;
 }
 
-// A platform that also remembers in which order the keys were written.
-class RecordingPlatform : public ScriptedPlatform {
-  public:
-    QStringList written;
-    void write_setting(const QString& key, const QString& text) override {
-        written << key;
-        ScriptedPlatform::write_setting(key, text);
-    }
-};
-
 }  // namespace
 
 class TestOptionsScreen : public QObject {
@@ -340,7 +330,7 @@ class TestOptionsScreen : public QObject {
     void save_settings_writes_the_nine_keys() {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        RecordingPlatform platform;
+        ScriptedPlatform platform;
         Program program(platform);
         PickAQuiz& options = open_options(program);
         click(options, "timeron");
@@ -367,30 +357,31 @@ class TestOptionsScreen : public QObject {
         const QString file = dir.filePath(QStringLiteral("veltrixtest.ini"));
         {
             QtPlatform store(file);
-            store.write_setting("timedtest", " 1");
-            store.write_setting("savesettings", "saved");
+            QVERIFY(store.write_settings({{"timedtest", " 1"}, {"savesettings", "saved"}}));
         }
         {
             QtPlatform again(file);  // as the next run of the program
-            QCOMPARE(again.read_setting("timedtest"), QStringLiteral(" 1"));
-            QCOMPARE(again.read_setting("savesettings"), QStringLiteral("saved"));
-            QCOMPARE(again.read_setting("backb"), QString());
+            const QMap<QString, QString> stored = again.read_settings().values;
+            QCOMPARE(stored.value("timedtest"), QStringLiteral(" 1"));
+            QCOMPARE(stored.value("savesettings"), QStringLiteral("saved"));
+            QVERIFY(!stored.contains("backb"));
         }
-        // Two stores open on the same file: neither write loses the other's keys.
+        // Two stores open on the same file: neither save loses the other's keys.
         QtPlatform first(file);
         QtPlatform second(file);
-        first.write_setting("backb", " 0");
-        second.write_setting("scoregraph1", " 1");
-        first.write_setting("timedminutes", " 45");
-        QtPlatform reader(file);
-        QCOMPARE(reader.read_setting("timedtest"), QStringLiteral(" 1"));
-        QCOMPARE(reader.read_setting("savesettings"), QStringLiteral("saved"));
-        QCOMPARE(reader.read_setting("backb"), QStringLiteral(" 0"));
-        QCOMPARE(reader.read_setting("scoregraph1"), QStringLiteral(" 1"));
-        QCOMPARE(reader.read_setting("timedminutes"), QStringLiteral(" 45"));
-        // The keys live in section "stuff".
+        QVERIFY(first.write_settings({{"backb", " 0"}}));
+        QVERIFY(second.write_settings({{"scoregraph1", " 1"}}));
+        QVERIFY(first.write_settings({{"timedminutes", " 45"}}));
+        const QMap<QString, QString> stored = QtPlatform(file).read_settings().values;
+        QCOMPARE(stored.value("timedtest"), QStringLiteral(" 1"));
+        QCOMPARE(stored.value("savesettings"), QStringLiteral("saved"));
+        QCOMPARE(stored.value("backb"), QStringLiteral(" 0"));
+        QCOMPARE(stored.value("scoregraph1"), QStringLiteral(" 1"));
+        QCOMPARE(stored.value("timedminutes"), QStringLiteral(" 45"));
+        // The keys live in section "stuff", where every earlier version of the program looks.
         QSettings raw(file, QSettings::IniFormat);
         QCOMPARE(raw.value("stuff/timedminutes").toString(), QStringLiteral(" 45"));
+        QCOMPARE(raw.status(), QSettings::NoError);
     }
 
     void saved_options_survive_the_real_store() {
@@ -407,7 +398,7 @@ class TestOptionsScreen : public QObject {
             click(options, "savesettings");
         }
         QtPlatform platform(file);
-        QCOMPARE(platform.read_setting("timedminutes"), QStringLiteral(" 45"));
+        QCOMPARE(platform.read_settings().values.value("timedminutes"), QStringLiteral(" 45"));
         Program program(platform);
         PickAQuiz& options = open_options(program);
         QCOMPARE(checks(options), QList<int>({1, 1, 0, 1, 1, 0, 1}));

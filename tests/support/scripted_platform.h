@@ -22,6 +22,7 @@ class ScriptedPlatform : public Platform {
     QDateTime clock{QDate(2026, 1, 5), QTime(9, 0, 0)};
     QMap<QString, QString> settings;
     bool settings_fail = false;  // the store keeps nothing: a read-only or full folder
+    QStringList written;         // the keys saved, in order
     QString settings_path = QStringLiteral("/home/learner/.config/veltrixtest/veltrixtest.conf");
     std::vector<Message> messages;
     QStringList opened_urls;
@@ -46,9 +47,17 @@ class ScriptedPlatform : public Platform {
         opened_urls << url;
         return opens_urls;
     }
-    QString read_setting(const QString& key) override { return settings.value(key); }
-    void write_setting(const QString& key, const QString& text) override { settings[key] = text; }
-    bool sync_settings() override { return !settings_fail; }
+    StoredSettings read_settings() override { return {settings, false, {}}; }
+    bool write_settings(const SettingTexts& texts) override {
+        if (settings_fail) {
+            return false;  // and the store holds what it held
+        }
+        for (const auto& [key, text] : texts) {
+            settings[key] = text;
+            written << key;
+        }
+        return true;
+    }
     QString settings_file() override { return settings_path; }
     void end_program() override { ended = true; }
 };
