@@ -4,7 +4,13 @@
 #include <QWindow>
 #include <exception>
 
-Program::Program(Platform& platform) : platform(platform) {}
+Program::Program(Platform& platform) : platform(platform), history(platform.history_file()) {
+    // Told once the event that met the fault is over, never from inside a window's load.
+    history.tell = [this](const QString& message) {
+        QTimer::singleShot(
+            0, &events_, [this, message] { message_box(message, QStringLiteral("veltrixtest")); });
+    };
+}
 
 Program::~Program() {
     // The program's windows go with it; their unload steps have nothing left to do.

@@ -6,6 +6,7 @@
 #include "bank/question_bank.h"
 #include "grading/finalscore.h"
 #include "grading/theanswer.h"
+#include "history/learner.h"
 #include "question/quest.h"
 #include "setup/diagram.h"
 #include "setup/exhibit.h"
@@ -53,6 +54,8 @@ class Program {
     TestOptions options;
     TestRun run;
     RandomGenerator random;
+    // The learner's history; its faults are told once, after the event that met them.
+    LearnerHistory history;
 
     Welcome welcome{*this};
     PickAQuiz pick_a_quiz{*this};

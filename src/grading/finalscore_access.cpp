@@ -15,8 +15,9 @@ void FinalScore::set_up_keyboard(Control* view, Control* quit) {
         values[i]->set_focus_by(Qt::TabFocus);
     }
     c_.Label4->set_focus_by(Qt::TabFocus);
-    set_tab_chain({c_.Label4, c_.rig, c_.tot, c_.per, c_.whichq[0], c_.whichq[1], c_.whichq[2],
-                   c_.List1, view, quit});
+    c_.progress_line->set_focus_by(Qt::TabFocus);
+    set_tab_chain({c_.Label4, c_.rig, c_.tot, c_.per, c_.progress_line, c_.whichq[0], c_.whichq[1],
+                   c_.whichq[2], c_.List1, view, quit});
     // Return on an entry reviews the entry under the focus, as a double click does.
     c_.List1->on_key = [this](int key) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter) {
@@ -41,6 +42,9 @@ void FinalScore::tell_results() {
     const std::array<Control*, 3> values{c_.rig, c_.tot, c_.per};
     for (std::size_t i = 0; i < 3; ++i) {
         parts << c_.captions[i]->text() + values[i]->text();
+    }
+    if (c_.progress_line->visible()) {
+        parts << c_.progress_line->text();
     }
     announce(spoken_text(parts));
 }

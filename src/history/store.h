@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/test_state.h"
+
 // The learner's history: every test started, every answer graded and how each test ended,
 // kept in one SQLite file. Windows never see SQL; they hand in and get back these values.
 
@@ -16,9 +18,6 @@ struct BankKey {
     QString hash;
     static BankKey built_in() { return {QStringLiteral("built-in"), {}}; }
 };
-
-enum class TestKind { quiz, missed };
-enum class TestEnding { not_finished, finished, quit, time };
 
 QString kind_name(TestKind kind);        // "quiz", "missed"
 QString ending_name(TestEnding ending);  // "finished", "quit", "time", "not finished"

@@ -12,6 +12,8 @@ class PickAQuiz : public Form {
     explicit PickAQuiz(Program& program) : Form(program, QStringLiteral("pick_a_quiz")) {}
 
     void focus_start();
+    // Enables "Missed Questions Only" when the chosen quiz has missed questions to practise.
+    void refresh_missed();
 
     // What the controls show, and setting them all at once.
     OptionsState state();
@@ -24,6 +26,7 @@ class PickAQuiz : public Form {
     void apply_timer_rule();
     void save_settings();
     void start_test();
+    int selected_quiz();
 
     struct Controls {
         std::array<Control*, 5> which_quiz;  // 1..4
@@ -38,7 +41,10 @@ class PickAQuiz : public Form {
         Control* scoregraph;
         Control* backb;
         Control* Command1;
+        Control* missed_only;
+        Control* my_progress;
     } c_{};
+    int missed_count_ = 0;
     Controls& ui() {
         load();
         return c_;

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <chrono>
 
+#include "history/store.h"
 #include "shell/form.h"
 
 namespace {
@@ -110,6 +111,10 @@ void QtPlatform::write_setting(const QString& key, const QString& text) {
 bool QtPlatform::sync_settings() {
     settings_->sync();
     return settings_->status() == QSettings::NoError;
+}
+
+QString QtPlatform::history_file() {
+    return default_history_file();
 }
 
 QString QtPlatform::settings_file() {

@@ -35,6 +35,8 @@ class Platform {
     // Makes what was written last; false when the store could not keep it.
     virtual bool sync_settings() = 0;
     virtual QString settings_file() = 0;  // where the settings are kept, for messages
+    // The learner's history file; empty when no history is to be kept.
+    virtual QString history_file() = 0;
     virtual void end_program() = 0;
 };
 
@@ -58,6 +60,7 @@ class QtPlatform : public Platform {
     void write_setting(const QString& key, const QString& text) override;
     bool sync_settings() override;
     QString settings_file() override;
+    QString history_file() override;
     void end_program() override;
 
   private:

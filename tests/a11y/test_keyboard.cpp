@@ -66,8 +66,8 @@ class TestKeyboard : public QObject {
             << QStringList{"which_quiz(1)",     "scoregraph",        "backb",
                            "answer_when_wrong", "answer_when_right", "random_questions",
                            "random_answers",    "timeron",           "timeamount",
-                           "VScroll1",          "Command1",          "Command2",
-                           "restore_defaults",  "savesettings"};
+                           "VScroll1",          "my_progress",       "Command1",
+                           "Command2",          "restore_defaults",  "savesettings"};
         QTest::newRow("choice question")
             << "question" << QStringList{"Qchoice(1)", "Qchoice(2)",       "Qchoice(3)",
                                          "cluebutton", "diagrambutton(2)", "exhibitbutton(1)",
@@ -152,7 +152,7 @@ class TestKeyboard : public QObject {
             QVERIFY(!answer.visible());
             ++answer_windows;
         };
-        const int questions = p.run.questions_per_quiz;
+        const int questions = p.run.test_length;
         for (int position = 1; position <= questions; ++position) {
             p.bank[p.run.index_at(position)].explanation = QString("Why.\r\n").repeated(40);
         }

@@ -133,7 +133,7 @@ class TestReader : public QObject {
         QCOMPARE(p.finalscore.announcement(),
                  QString("Take this test until you get 100%. Total Right: 0. Total Questions: "
                          "%1. Your Score: 0%.")
-                     .arg(p.run.questions_per_quiz));
+                     .arg(p.run.test_length));
     }
 
     void read_only_texts_are_read_whole() {

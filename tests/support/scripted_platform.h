@@ -23,6 +23,7 @@ class ScriptedPlatform : public Platform {
     QMap<QString, QString> settings;
     bool settings_fail = false;  // the store keeps nothing: a read-only or full folder
     QString settings_path = QStringLiteral("/home/learner/.config/veltrixtest/veltrixtest.conf");
+    QString history_path;  // none: no history is kept
     std::vector<Message> messages;
     QStringList opened_urls;
     bool opens_urls = true;   // false: the desktop has nothing that opens a link
@@ -50,5 +51,6 @@ class ScriptedPlatform : public Platform {
     void write_setting(const QString& key, const QString& text) override { settings[key] = text; }
     bool sync_settings() override { return !settings_fail; }
     QString settings_file() override { return settings_path; }
+    QString history_file() override { return history_path; }
     void end_program() override { ended = true; }
 };

@@ -348,7 +348,7 @@ class Walk {
             return {};
         }
         const TestRun& run = program_->run;
-        if (run.position < 1 || run.position > run.questions_per_quiz) {
+        if (run.position < 1 || run.position > run.test_length) {
             return QStringLiteral("question position %1").arg(run.position);
         }
         const int index = run.index_at(run.position);
@@ -377,7 +377,7 @@ class Walk {
         const TestRun& run = program_->run;
         const Tally tally = tally_test(program_->bank, run);
         if (text_of(results, "rig") != number_text(tally.right) ||
-            text_of(results, "tot") != number_text(run.questions_per_quiz)) {
+            text_of(results, "tot") != number_text(run.test_length)) {
             return QStringLiteral("results show %1 of %2, the records say %3 right")
                 .arg(text_of(results, "rig"), text_of(results, "tot"))
                 .arg(tally.right);
