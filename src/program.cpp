@@ -17,8 +17,9 @@ Program::~Program() {
     ended_ = true;
 }
 
-std::array<Form*, 8> Program::forms() {
-    return {&about1, &diagram, &exhibit, &finalscore, &pick_a_quiz, &quest, &theanswer, &welcome};
+std::array<Form*, 9> Program::forms() {
+    return {&about1,   &diagram, &exhibit,   &finalscore, &pick_a_quiz,
+            &progress, &quest,   &theanswer, &welcome};
 }
 
 void Program::start() {

@@ -7,6 +7,7 @@
 #include "grading/finalscore.h"
 #include "grading/theanswer.h"
 #include "history/learner.h"
+#include "progress/progress.h"
 #include "question/quest.h"
 #include "setup/diagram.h"
 #include "setup/exhibit.h"
@@ -65,9 +66,10 @@ class Program {
     Diagram diagram{*this};
     FinalScore finalscore{*this};
     About about1{*this};
+    Progress progress{*this};
 
     // Every window, in the order the shutdown unloads them.
-    std::array<Form*, 8> forms();
+    std::array<Form*, 9> forms();
 
   private:
     void check_liveness();

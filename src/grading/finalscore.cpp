@@ -42,6 +42,9 @@ void FinalScore::build() {
         add(ControlKind::label, QStringLiteral("progress_line"), 4200, 1080, 4815, 615, {});
     c_.progress_line->set_font(sans, 9.75, true);
     c_.progress_line->as<QLabel>()->setWordWrap(true);
+    c_.my_progress = add(ControlKind::button, QStringLiteral("my_progress"), 7080, 2040, 1935, 375,
+                         QStringLiteral("My &Progress"));
+    c_.my_progress->on_click = [this] { program.progress.open(program.run.quiz_number, *this); };
     const std::pair<double, const char*> filters[] = {
         {360, "Wrong Questions"}, {3720, "All Questions"}, {6960, "Right Questions"}};
     for (std::size_t i = 0; i < 3; ++i) {

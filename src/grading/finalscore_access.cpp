@@ -16,8 +16,8 @@ void FinalScore::set_up_keyboard(Control* view, Control* quit) {
     }
     c_.Label4->set_focus_by(Qt::TabFocus);
     c_.progress_line->set_focus_by(Qt::TabFocus);
-    set_tab_chain({c_.Label4, c_.rig, c_.tot, c_.per, c_.progress_line, c_.whichq[0], c_.whichq[1],
-                   c_.whichq[2], c_.List1, view, quit});
+    set_tab_chain({c_.Label4, c_.rig, c_.tot, c_.per, c_.progress_line, c_.my_progress,
+                   c_.whichq[0], c_.whichq[1], c_.whichq[2], c_.List1, view, quit});
     // Return on an entry reviews the entry under the focus, as a double click does.
     c_.List1->on_key = [this](int key) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter) {

@@ -59,7 +59,7 @@ Tally show_current_score(Program& program) {
     return tally;
 }
 
-void show_answer(Program& program, std::int16_t status) {
+void show_answer(Program& program, std::int16_t status, Form* opener) {
     TheAnswer& window = program.theanswer;
     const QString text = answer_window_text(program.run.current_question, status);
     window.load();
@@ -68,9 +68,11 @@ void show_answer(Program& program, std::int16_t status) {
     program.center_form(window);
     // It belongs to the screen it was opened from: the question screen during a test, the
     // results screen for a review.
-    Form& opener = program.quest.is_loaded() ? static_cast<Form&>(program.quest)
-                                             : static_cast<Form&>(program.finalscore);
-    program.run_modal(window, opener);
+    if (!opener) {
+        opener = program.quest.is_loaded() ? static_cast<Form*>(&program.quest)
+                                           : static_cast<Form*>(&program.finalscore);
+    }
+    program.run_modal(window, *opener);
     window.unload();
 }
 

@@ -4,6 +4,7 @@
 
 #include "grading/rules.h"
 
+class Form;
 class Program;
 
 // Grades the answer left on the question screen, records it in the question's bank record,
@@ -17,7 +18,9 @@ Tally show_current_score(Program& program);
 
 // Opens the answer window, modal, for the question in TestRun::current_question with the
 // verdict of `status` (1 right, anything else wrong), and closes it afterwards.
-void show_answer(Program& program, std::int16_t status);
+// It belongs to `opener`, or else to the question screen during a test and to the results
+// screen for a review.
+void show_answer(Program& program, std::int16_t status, Form* opener = nullptr);
 
 // Ends the test from the question screen: a fresh results screen replaces it.
 void end_the_test(Program& program);

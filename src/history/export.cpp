@@ -63,6 +63,10 @@ QString export_history(const QString& history_file, const QString& target) {
             return store.fault_message();
         }
     }
+    return write_history_csv(attempts, target);
+}
+
+QString write_history_csv(const std::vector<Attempt>& attempts, const QString& target) {
     const QByteArray csv = history_csv(attempts);
     if (target == QLatin1String("-")) {
         const bool written = std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout) ==

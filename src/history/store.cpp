@@ -663,6 +663,20 @@ EarlierScores HistoryStore::earlier_scores(const BankKey& bank, int quiz, TestKi
     return scores;
 }
 
+HistoryStore::Size HistoryStore::size() {
+    Size size;
+    if (!open_) {
+        return size;
+    }
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    if (q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM attempts),"
+                              " (SELECT COUNT(*) FROM answers)")) &&
+        q.next()) {
+        size = {q.value(0).toInt(), q.value(1).toInt()};
+    }
+    return size;
+}
+
 bool HistoryStore::forget() {
     if (!open_) {
         return false;

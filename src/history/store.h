@@ -123,6 +123,12 @@ class HistoryStore {
     std::vector<QuestionHistory> most_missed(const BankKey& bank, int quiz, int limit);
     // The tests of this quiz and kind that reached the results screen before `attempt`.
     EarlierScores earlier_scores(const BankKey& bank, int quiz, TestKind kind, qint64 attempt);
+    // How much is kept, for the question before forgetting it.
+    struct Size {
+        int attempts = 0;
+        int answers = 0;
+    };
+    Size size();
     // Deletes the whole history.
     bool forget();
 
@@ -146,6 +152,10 @@ class HistoryStore {
 
 // The history as CSV (RFC 4180, UTF-8, CR LF): a header row and one row per attempt.
 QByteArray history_csv(const std::vector<Attempt>& attempts);
+
+// Writes the CSV of these attempts to `target` ("-" for standard output), whole or not at
+// all. Empty on success, otherwise why not.
+QString write_history_csv(const std::vector<Attempt>& attempts, const QString& target);
 
 // Writes the CSV of the history in `history_file` to `target` ("-" for standard output).
 // Empty on success, otherwise why not. A missing history gives the header row alone.

@@ -105,6 +105,7 @@ void PickAQuiz::build() {
     for (int q = 1; q <= 4; ++q) {
         c_.which_quiz[std::size_t(q)]->on_click = [this] { refresh_missed(); };
     }
+    c_.my_progress->on_click = [this] { program.progress.open(selected_quiz(), *this); };
     c_.Command1->on_click = [this] { start_test(); };
 }
 

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QUrl>
@@ -65,6 +67,23 @@ void QtPlatform::set_busy_pointer(bool busy) {
 void QtPlatform::message_box(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+bool QtPlatform::confirm(const QString& text, const QString& title, const QString& yes,
+                         const QString& no) {
+    QMessageBox box(QMessageBox::Warning, title, text);
+    QPushButton* agreed = box.addButton(yes, QMessageBox::DestructiveRole);
+    QPushButton* kept = box.addButton(no, QMessageBox::RejectRole);
+    // Nothing is lost by Return or Escape.
+    box.setDefaultButton(kept);
+    box.setEscapeButton(kept);
+    box.exec();
+    return box.clickedButton() == agreed;
+}
+
+QString QtPlatform::save_file_name(const QString& title, const QString& suggested,
+                                   const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 void QtPlatform::run_modal(Form& form) {

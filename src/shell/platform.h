@@ -37,6 +37,12 @@ class Platform {
     virtual QString settings_file() = 0;  // where the settings are kept, for messages
     // The learner's history file; empty when no history is to be kept.
     virtual QString history_file() = 0;
+    // A yes-or-no question with buttons named for what they do; true for `yes`.
+    virtual bool confirm(const QString& text, const QString& title, const QString& yes,
+                         const QString& no) = 0;
+    // The file to write to, chosen by the user; empty when they cancelled.
+    virtual QString save_file_name(const QString& title, const QString& suggested,
+                                   const QString& filter) = 0;
     virtual void end_program() = 0;
 };
 
@@ -61,6 +67,10 @@ class QtPlatform : public Platform {
     bool sync_settings() override;
     QString settings_file() override;
     QString history_file() override;
+    bool confirm(const QString& text, const QString& title, const QString& yes,
+                 const QString& no) override;
+    QString save_file_name(const QString& title, const QString& suggested,
+                           const QString& filter) override;
     void end_program() override;
 
   private:

@@ -75,12 +75,17 @@ class TestKeyboard : public QObject {
         QTest::newRow("fill-in question")
             << "fill-in question" << QStringList{"abox(1)", "quitquiz", "backbutton", "NextButton"};
         QTest::newRow("answer window") << "answer" << QStringList{"Command1", "Closeb"};
+        QTest::newRow("progress") << "progress"
+                                  << QStringList{"which_quiz(1)", "attempts", "totals", "missed",
+                                                 "view",          "export",   "forget", "Closeb"};
         QTest::newRow("about") << "about" << QStringList{"Text2", "Command1"};
         QTest::newRow("exhibit") << "exhibit" << QStringList{"Command1"};
         QTest::newRow("diagram") << "diagram" << QStringList{"Command1"};
         QTest::newRow("results") << "results"
-                                 << QStringList{"Label4",    "rig",   "tot",          "per",
-                                                "whichq(1)", "List1", "cmdviewquest", "Command1"};
+                                 << QStringList{"Label4",    "rig",           "tot",
+                                                "per",       "progress_line", "my_progress",
+                                                "whichq(1)", "List1",         "cmdviewquest",
+                                                "Command1"};
     }
     void tab_chain_runs_in_reading_order() {
         QFETCH(QString, window);
@@ -209,7 +214,7 @@ class TestKeyboard : public QObject {
 
     void escape_closes_every_dialog_data() {
         QTest::addColumn<QString>("window");
-        for (const char* dialog : {"answer", "about", "exhibit", "diagram"}) {
+        for (const char* dialog : {"answer", "about", "exhibit", "diagram", "progress"}) {
             QTest::newRow(dialog) << dialog;
         }
     }

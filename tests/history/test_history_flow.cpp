@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "progress/plot.h"
 #include "running_test.h"
 
 // Whole tests taken as a learner does, with the history in a real file, and read back.
@@ -208,6 +209,108 @@ class TestHistoryFlow : public QObject {
         HistoryStore store(file_);
         QVERIFY(store.open());
         QCOMPARE(store.finished_attempts(BankKey::built_in(), 1).size(), std::size_t(1));
+    }
+
+    void my_progress_window() {
+        RunningTest t(file_);
+        t.fix_order();
+        t.start_quiz();
+        take_test(t, {1, 2});
+        quit_to_menu_and_agree(t);
+        t.fix_order();
+        t.start_quiz();
+        t.answer_and_next(false);
+        RunningTest::click(t.program.quest, QStringLiteral("quitquiz"));
+        Progress& progress = t.program.progress;
+        bool looked = false;
+        t.platform.on_modal = [&](Form& form) {
+            if (form.name() != QLatin1String("progress")) {
+                return;
+            }
+            looked = true;
+            auto* attempts = RunningTest::get(form, QStringLiteral("attempts"))->as<QListWidget>();
+            QCOMPARE(attempts->count(), 2);
+            QVERIFY(attempts->item(0)->text().contains(QStringLiteral(", 0%, 0 of 51 right")));
+            QVERIFY(attempts->item(0)->text().endsWith(QStringLiteral("quit")));
+            QVERIFY(attempts->item(1)->text().contains(QStringLiteral(", 96%, 49 of 51 right")));
+            QCOMPARE(progress.plot()->points().size(), std::size_t(2));
+            QCOMPARE(progress.plot()->points()[1].ending, TestEnding::quit);
+            QCOMPARE(
+                RunningTest::get(form, QStringLiteral("totals"))->text(),
+                QStringLiteral("Tests: 2. Best: 96%. Latest: 0%. Average of the last 2: 48%."));
+            QVERIFY(form.announcement().startsWith(QStringLiteral("My Progress, Quiz #1.")));
+            // Slot 1 missed twice, slot 5 once.
+            auto* missed = RunningTest::get(form, QStringLiteral("missed"))->as<QListWidget>();
+            QCOMPARE(missed->count(), 2);
+            QCOMPARE(missed->item(0)->text(),
+                     QStringLiteral("Missed 2 of 2 times, last answer wrong: ") +
+                         t.program.bank[1].question_text.simplified());
+            missed->setCurrentRow(1);
+            RunningTest::click(form, QStringLiteral("view"));
+            QCOMPARE(t.platform.modal_forms.last(), QStringLiteral("theanswer"));
+            QCOMPARE(t.program.run.current_question.question_text, t.program.bank[5].question_text);
+            // Every quiz can be chosen.
+            RunningTest::click(form, QStringLiteral("which_quiz(3)"));
+            QCOMPARE(attempts->count(), 0);
+            QCOMPARE(RunningTest::get(form, QStringLiteral("totals"))->text(),
+                     QStringLiteral("No tests of this quiz yet."));
+            // Export, then forget after the one question.
+            t.platform.save_as = dir_.filePath(QStringLiteral("progress.csv"));
+            RunningTest::click(form, QStringLiteral("export"));
+            QFile csv(t.platform.save_as);
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            QCOMPARE(csv.readAll().count('\n'), 3);
+            t.platform.confirms = false;
+            RunningTest::click(form, QStringLiteral("forget"));
+            QVERIFY(t.platform.messages.back().text.contains(
+                QStringLiteral("all 2 tests and 52 answers")));
+            QVERIFY(t.platform.messages.back().text.contains(file_));
+            RunningTest::click(form, QStringLiteral("which_quiz(1)"));
+            QCOMPARE(attempts->count(), 2);
+            t.platform.confirms = true;
+            RunningTest::click(form, QStringLiteral("forget"));
+            QCOMPARE(attempts->count(), 0);
+        };
+        RunningTest::click(t.program.finalscore, QStringLiteral("my_progress"));
+        QVERIFY(looked);
+        QVERIFY(!progress.is_loaded());
+        HistoryStore store(file_);
+        QVERIFY(store.open());
+        QVERIFY(store.all_attempts().empty());
+    }
+
+    // The plot at 1x and 2x: each point at its height, lines one device pixel thin.
+    void plot_is_sharp_at_every_pixel_ratio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("2x") << qreal(2);
+    }
+    void plot_is_sharp_at_every_pixel_ratio() {
+        QFETCH(qreal, ratio);
+        const QSize size(360, 200);
+        const std::vector<PlotPoint> points{
+            {20, TestEnding::finished}, {50, TestEnding::quit}, {100, TestEnding::finished}};
+        const QImage image = render_plot(size, ratio, points);
+        QCOMPARE(image.size(), size * ratio);
+        const QRectF area = plot_area(QSizeF(size));
+        auto device = [&](const QPointF& p) {
+            return QPoint(int(p.x() * ratio), int(p.y() * ratio));
+        };
+        auto dark = [&](const QPoint& p) { return qGray(image.pixel(p)) < 100; };
+        // A filled mark at 20% and the outline of the square at 50%.
+        const QPointF first = plot_position(0, 3, 20, area, ratio);
+        QVERIFY(dark(device(first)));
+        QCOMPARE(first.y(), area.bottom() - area.height() * 0.2 + 0.5 / ratio -
+                                std::fmod(area.bottom() - area.height() * 0.2, 1.0 / ratio));
+        const QPointF second = plot_position(1, 3, 50, area, ratio);
+        QVERIFY(!dark(device(second)));  // open square: white inside
+        // The 25% grid line is one device pixel high, with plain white above and below.
+        const qreal grid = area.bottom() - area.height() * 0.25;
+        const int row = int(std::floor(grid * ratio));
+        const int x = int((area.left() + 4) * ratio);
+        QVERIFY(qGray(image.pixel(x, row)) < 250);
+        QCOMPARE(image.pixel(x, row - 1), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(x, row + 1), qRgb(255, 255, 255));
     }
 
     // A history that cannot be kept changes nothing of the test.
