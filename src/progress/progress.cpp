@@ -119,8 +119,9 @@ void Progress::show_quiz(int quiz) {
         c->widget()->setEnabled(store != nullptr);
     }
     announce(spoken_text({QStringLiteral("My Progress, Quiz #%1").arg(quiz_), totals,
-                          missed_.empty()
-                              ? QStringLiteral("No questions missed.")
+                          missed_.empty() ? QStringLiteral("No questions missed.")
+                          : missed_.size() == 1
+                              ? QStringLiteral("One question missed.")
                               : QStringLiteral("%1 questions missed.").arg(missed_.size())}));
 }
 
