@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
     // The program decides itself when it is over: when no window is left for the user.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(program_icon());
-    QtPlatform platform;
+    QtPlatform platform({}, default_history_file());
     Program program(platform);
     program.start();
     return QApplication::exec();

@@ -39,6 +39,10 @@ void Program::center_form(Form& form, double left_offset, double top_offset) {
     form.keep_centred(left_offset, top_offset, frame);
 }
 
+QMarginsF Program::frame_margins(Form& form) {
+    return platform.frame_margins(form);
+}
+
 void Program::shutdown_windows() {
     for (Form* form : forms()) {
         try {

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "bank/question_bank.h"
+#include "base/random.h"
+#include "forms/platform.h"
 #include "grading/finalscore.h"
 #include "grading/theanswer.h"
 #include "history/learner.h"
@@ -13,14 +15,12 @@
 #include "setup/exhibit.h"
 #include "setup/pick_a_quiz.h"
 #include "shell/about.h"
-#include "shell/platform.h"
-#include "shell/random.h"
 #include "shell/test_state.h"
 #include "shell/welcome.h"
 
 // The whole program: the bank, the shared values, the one random generator, the platform and
 // one instance of every window. Windows reach each other and the shared values through it.
-class Program {
+class Program : public FormHost {
   public:
     explicit Program(Platform& platform);
     ~Program();
@@ -31,7 +31,8 @@ class Program {
     void start();
 
     // Places a window in the middle of the screen; positive offsets move it left and up.
-    void center_form(Form& form, double left_offset = 0, double top_offset = 0);
+    void center_form(Form& form, double left_offset = 0, double top_offset = 0) override;
+    QMarginsF frame_margins(Form& form) override;
 
     // Unloads every window, ignoring whatever goes wrong on the way.
     void shutdown_windows();
@@ -39,13 +40,13 @@ class Program {
     // The program ends when no window is loaded, and also when none is visible and no modal
     // window is open: nothing would be left for the user to work with. Checked once the
     // current event has been handled, so a handler may hide one window and show another.
-    void schedule_liveness_check();
+    void schedule_liveness_check() override;
     bool modal_open() const { return modal_depth_ > 0; }
     // Ends the program at once.
     void end();
     // Shows the form modal, transient for the window it was opened from, and returns once
     // it has been closed.
-    void run_modal(Form& form, Form& opener);
+    void run_modal(Form& form, Form& opener) override;
     // A message box of the program; like a modal window, it holds the test's time-out.
     void message_box(const QString& text, const QString& title);
 

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 extern const char* const built_in_bank_json;
 

@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "forms/form.h"
 #include "grading/rules.h"
-#include "shell/form.h"
+
+class Program;
 
 // The results screen: totals, the percentage bar, a verdict and the list of the test's
 // questions, any of which can be reviewed in the answer window.
 class FinalScore : public Form {
   public:
-    explicit FinalScore(Program& program) : Form(program, QStringLiteral("finalscore")) {}
+    explicit FinalScore(Program& program);
 
     // Refills the list from the selected filter.
     void calc_list();
@@ -19,7 +21,7 @@ class FinalScore : public Form {
     void on_load() override;
     void on_unload() override;
     void review_selected();
-    // Keyboard order and what screen readers hear (finalscore_access.cpp).
+    // Keyboard order and what screen readers hear.
     void set_up_keyboard(Control* view, Control* quit);
     void tell_results();
 
@@ -40,4 +42,5 @@ class FinalScore : public Form {
         load();
         return c_;
     }
+    Program& program;
 };

@@ -3,21 +3,19 @@
 #include "grading/rules.h"
 #include "program.h"
 
-void check_answer(Program& program) {
+Tally check_answer(Program& program, const GivenAnswer& answer, Form& opener) {
     TestRun& run = program.run;
-    Quest& quest = program.quest;
     QuestionRecord& record = program.bank[run.current_index];
     const QuestionRecord& question = run.current_question;
 
     run.answer_status = answer_code::right;
     if (is_fill_in(question)) {
-        record.typed_answer = quest.typed_text();
-        quest.focus_typing();
+        record.typed_answer = answer.typed_text;
         if (!typed_answer_right(record.typed_answer, question)) {
             run.answer_status = answer_code::wrong;
         }
     } else {
-        const ChoiceBoxes boxes = quest.choice_boxes();
+        const ChoiceBoxes& boxes = answer.boxes;
         for (std::size_t i = 1; i <= 6; ++i) {
             if (boxes.visible[i]) {
                 record.choice_state[i] = boxes.ticked[i];
@@ -34,32 +32,22 @@ void check_answer(Program& program) {
 
     if (run.answer_status == answer_code::right) {
         if (program.options.show_answer_when_right == 1) {
-            show_answer(program, run.answer_status);
+            show_answer(program, run.answer_status, opener);
         }
         run.right_count = std::int16_t(run.right_count + 1);
         record.result = result_code::right;
     } else {
         if (program.options.show_answer_when_wrong == 1) {
-            show_answer(program, run.answer_status);
+            show_answer(program, run.answer_status, opener);
         }
         record.result = result_code::wrong;
     }
-    calculate_score(program);
-}
-
-void calculate_score(Program& program) {
-    program.run.right_count = std::int16_t(show_current_score(program).right);
-}
-
-Tally show_current_score(Program& program) {
-    const Tally tally = tally_test(program.bank, program.run);
-    Quest& quest = program.quest;
-    quest.show_score(score_caption(tally), percent_caption(tally),
-                     wrong_bar_height(quest.gauge_frame_height(), tally));
+    const Tally tally = tally_test(program.bank, run);
+    run.right_count = std::int16_t(tally.right);
     return tally;
 }
 
-void show_answer(Program& program, std::int16_t status, Form* opener) {
+void show_answer(Program& program, std::int16_t status, Form& opener) {
     TheAnswer& window = program.theanswer;
     const QString text = answer_window_text(program.run.current_question, status);
     window.load();
@@ -68,11 +56,7 @@ void show_answer(Program& program, std::int16_t status, Form* opener) {
     program.center_form(window);
     // It belongs to the screen it was opened from: the question screen during a test, the
     // results screen for a review.
-    if (!opener) {
-        opener = program.quest.is_loaded() ? static_cast<Form*>(&program.quest)
-                                           : static_cast<Form*>(&program.finalscore);
-    }
-    program.run_modal(window, *opener);
+    program.run_modal(window, opener);
     window.unload();
 }
 

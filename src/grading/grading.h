@@ -7,20 +7,21 @@
 class Form;
 class Program;
 
-// Grades the answer left on the question screen, records it in the question's bank record,
-// opens the answer window when the options ask for it and refreshes the score panel.
-void check_answer(Program& program);
+// What the question screen holds when the answer is graded: the typed text for a question
+// to fill in, the choice boxes for the others.
+struct GivenAnswer {
+    QString typed_text;
+    ChoiceBoxes boxes;
+};
 
-// Recounts the test's right and wrong answers and shows them on the score panel.
-void calculate_score(Program& program);
-// Shows the current tally on the score panel, without touching the recorded count.
-Tally show_current_score(Program& program);
+// Grades the given answer to TestRun::current_question, records it in the question's bank
+// record, opens the answer window over `opener` when the options ask for it and recounts the
+// test's right answers. Returns the new tally, for the score panel.
+Tally check_answer(Program& program, const GivenAnswer& answer, Form& opener);
 
-// Opens the answer window, modal, for the question in TestRun::current_question with the
-// verdict of `status` (1 right, anything else wrong), and closes it afterwards.
-// It belongs to `opener`, or else to the question screen during a test and to the results
-// screen for a review.
-void show_answer(Program& program, std::int16_t status, Form* opener = nullptr);
+// Opens the answer window, modal over `opener`, for the question in TestRun::current_question
+// with the verdict of `status` (1 right, anything else wrong), and closes it afterwards.
+void show_answer(Program& program, std::int16_t status, Form& opener);
 
 // Ends the test from the question screen: a fresh results screen replaces it.
 void end_the_test(Program& program);

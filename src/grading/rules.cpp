@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/numbers.h"
-#include "shell/spoken.h"
+#include "base/numbers.h"
+#include "base/spoken.h"
 
 namespace {
 QString answer_key(const QString& text) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "forms/form.h"
 #include "question/layout.h"
-#include "shell/form.h"
+
+class Program;
 
 // The answer window: verdict, correct letters, the question with its answers, explanation
 // and reference, and a way to report an error in the question to its author.
 class TheAnswer : public Form {
   public:
-    explicit TheAnswer(Program& program) : Form(program, QStringLiteral("theanswer")) {}
+    explicit TheAnswer(Program& program);
 
     void set_text(const QString& text);
     QString text();
@@ -20,4 +22,5 @@ class TheAnswer : public Form {
     Control* Text1_ = nullptr;
     Control* Closeb_ = nullptr;
     LayoutTable layout_;
+    Program& program;
 };

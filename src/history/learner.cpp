@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 LearnerHistory::LearnerHistory(QString file, int busy_timeout_ms)
     : file_(std::move(file)), busy_timeout_ms_(busy_timeout_ms) {}

@@ -3,11 +3,14 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 
+#include "base/spoken.h"
 #include "grading/grading.h"
 #include "history/summary.h"
 #include "program.h"
 #include "progress/plot.h"
-#include "shell/spoken.h"
+
+Progress::Progress(Program& program)
+    : Form(program, QStringLiteral("progress")), program(program) {}
 
 void Progress::build() {
     design(9600, 6600, Border::fixed_single, QStringLiteral("My Progress"));
@@ -136,7 +139,7 @@ void Progress::review_missed() {
     const QuestionHistory& q = missed_[std::size_t(row)];
     TestRun& run = program.run;
     run.current_question = program.bank[q.record];
-    show_answer(program, q.last_right ? answer_code::right : answer_code::wrong, this);
+    show_answer(program, q.last_right ? answer_code::right : answer_code::wrong, *this);
 }
 
 void Progress::export_history() {

@@ -3,10 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "forms/form.h"
 #include "history/store.h"
-#include "shell/form.h"
 
 class PlotView;
+class Program;
 
 // "My Progress": for the quiz chosen in it, the scores of every test that reached the results
 // screen as a plot and as a list, the questions missed most often (each can be opened in the
@@ -14,7 +15,7 @@ class PlotView;
 // the window it was opened from.
 class Progress : public Form {
   public:
-    explicit Progress(Program& program) : Form(program, QStringLiteral("progress")) {}
+    explicit Progress(Program& program);
 
     // Shows the history of `quiz` over `opener` and returns once it is closed.
     void open(int quiz, Form& opener);
@@ -42,4 +43,5 @@ class Progress : public Form {
     PlotView* plot_ = nullptr;
     int quiz_ = 1;
     std::vector<QuestionHistory> missed_;
+    Program& program;
 };

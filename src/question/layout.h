@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 // Proportional scaling of a window's contents. At load a window records its outer size and
 // every control's geometry, font size and line end points as whole numbers; at every resize

@@ -4,11 +4,13 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "base/numbers.h"
 #include "grading/grading.h"
 #include "program.h"
 #include "question/quest_rules.h"
 #include "shell/artwork.h"
-#include "shell/numbers.h"
+
+Quest::Quest(Program& program) : Form(program, QStringLiteral("quest")), program(program) {}
 
 QString Quest::design_caption() {
     return QStringLiteral("Veltrix Tests - www.veltrixtests.example");
@@ -141,7 +143,7 @@ void Quest::on_resize() {
     scale_layout(*this, layout_);
     // Scaling gives the red bar its design height back; the bar shows the score, not that.
     if (scored_) {
-        show_current_score(program);
+        show_tally(tally_test(program.bank, program.run));
     } else {
         c_.the_gauge->set_visible(false);
     }
@@ -253,6 +255,22 @@ void Quest::show_score(const QString& score, const QString& percent, float wrong
     show_wrong_bar();
 }
 
+void Quest::show_tally(const Tally& tally) {
+    show_score(score_caption(tally), percent_caption(tally),
+               wrong_bar_height(gauge_frame_height(), tally));
+}
+
+void Quest::grade_answer() {
+    GivenAnswer answer;
+    if (is_fill_in(program.run.current_question)) {
+        answer.typed_text = typed_text();
+        focus_typing();
+    } else {
+        answer.boxes = choice_boxes();
+    }
+    show_tally(check_answer(program, answer, *this));
+}
+
 void Quest::show_wrong_bar() {
     Controls& c = ui();
     // No bar before the first grading, and none for a sliver under 20 twips, which would only
@@ -269,7 +287,7 @@ void Quest::close_side_windows() {
 void Quest::next_clicked() {
     close_side_windows();
     focus_next();
-    check_answer(program);
+    grade_answer();
     show_quest();
 }
 

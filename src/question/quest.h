@@ -2,15 +2,17 @@
 
 #include <array>
 
+#include "forms/form.h"
 #include "grading/rules.h"
 #include "question/layout.h"
-#include "shell/form.h"
+
+class Program;
 
 // The question screen: one question of the running test at a time, its choices or a box to
 // type in, the clue, exhibit and diagram buttons, and the live score panel.
 class Quest : public Form {
   public:
-    explicit Quest(Program& program) : Form(program, QStringLiteral("quest")) {}
+    explicit Quest(Program& program);
 
     // Moves the test on by one position and shows that question, or ends the test past the
     // last one.
@@ -23,6 +25,8 @@ class Quest : public Form {
     void focus_next();
     double gauge_frame_height();
     void show_score(const QString& score, const QString& percent, float wrong_height);
+    // The score panel for the tally: captions and the red bar.
+    void show_tally(const Tally& tally);
 
     static QString design_caption();
 
@@ -38,6 +42,8 @@ class Quest : public Form {
     void next_clicked();
     void back_clicked();
     void quit_clicked();
+    // Hands the answer on the screen to grading and shows the new score.
+    void grade_answer();
     void show_diagram(int slot);
     void show_exhibit(int slot);
     void close_side_windows();
@@ -74,4 +80,5 @@ class Quest : public Form {
     LayoutTable layout_;
     bool expiring_ = false;
     bool scored_ = false;  // the score panel has shown a grading
+    Program& program;
 };

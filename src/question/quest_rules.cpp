@@ -1,7 +1,7 @@
 #include "question/quest_rules.h"
 
-#include "shell/numbers.h"
-#include "shell/spoken.h"
+#include "base/numbers.h"
+#include "base/spoken.h"
 
 std::array<int, 7> answer_order(const QuestionRecord& question, bool shuffle,
                                 RandomGenerator& random) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "bank/question_bank.h"
-#include "shell/random.h"
+#include "base/random.h"
 
 // The display order of a question's six choice slots: the identity, or with shuffling each
 // of the first n slots (n = the number of non-blank answers) swapped in turn with one drawn

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "forms/form.h"
 #include "question/layout.h"
-#include "shell/form.h"
+
+class Program;
 
 // A resizable side window showing a diagram picture stretched to its size.
 class Diagram : public Form {
   public:
-    explicit Diagram(Program& program) : Form(program, QStringLiteral("Diagram")) {}
+    explicit Diagram(Program& program);
 
     // Shows the window with the picture. An open window keeps its place and size. A file that
     // is not a readable picture is reported and changes nothing.
@@ -19,4 +21,5 @@ class Diagram : public Form {
 
     Control* Image1_ = nullptr;
     LayoutTable layout_;
+    Program& program;
 };

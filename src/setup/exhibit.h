@@ -1,12 +1,14 @@
 #pragma once
 
+#include "forms/form.h"
 #include "question/layout.h"
-#include "shell/form.h"
+
+class Program;
 
 // A resizable side window showing the text of an exhibit file.
 class Exhibit : public Form {
   public:
-    explicit Exhibit(Program& program) : Form(program, QStringLiteral("Exhibit")) {}
+    explicit Exhibit(Program& program);
 
     // Shows the window, centred, with the file's lines, each followed by CR LF. A file that
     // cannot be read is reported and changes nothing.
@@ -20,6 +22,7 @@ class Exhibit : public Form {
     Control* Text1_ = nullptr;
     Control* Command1_ = nullptr;
     LayoutTable layout_;
+    Program& program;
 };
 
 // The text the exhibit window shows for a file's contents: every line followed by CR LF.

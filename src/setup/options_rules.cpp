@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 void apply_simulator_preset(OptionsState& s) {
     s.timeamount = QStringLiteral("60");

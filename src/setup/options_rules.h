@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/random.h"
+#include "base/random.h"
 
 // What the options screen shows, apart from the spinner's position.
 struct OptionsState {

@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "base/numbers.h"
+#include "forms/access.h"
 #include "program.h"
-#include "shell/access.h"
-#include "shell/numbers.h"
+
+PickAQuiz::PickAQuiz(Program& program)
+    : Form(program, QStringLiteral("pick_a_quiz")), program(program) {}
 
 void PickAQuiz::build() {
     design(8100, 4020, Border::fixed_single, QStringLiteral("Start the QUIZ"));

@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "forms/form.h"
 #include "setup/options_rules.h"
-#include "shell/form.h"
+
+class Program;
 
 // The options screen: which quiz, how the test behaves, two presets, saving the options and
 // starting the test.
 class PickAQuiz : public Form {
   public:
-    explicit PickAQuiz(Program& program) : Form(program, QStringLiteral("pick_a_quiz")) {}
+    explicit PickAQuiz(Program& program);
 
     void focus_start();
     // Enables "Missed Questions Only" when the chosen quiz has missed questions to practise.
@@ -49,4 +51,5 @@ class PickAQuiz : public Form {
         load();
         return c_;
     }
+    Program& program;
 };

@@ -1,7 +1,9 @@
 #include "shell/about.h"
 
+#include "base/numbers.h"
 #include "program.h"
-#include "shell/numbers.h"
+
+About::About(Program& program) : Form(program, QStringLiteral("About1")), program(program) {}
 
 QString about_text(const ProductInfo& info) {
     const std::pair<const char*, const QString*> lines[] = {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "shell/form.h"
+#include "forms/form.h"
+
+class Program;
 
 // The product's identifying texts in a fixed-pitch block. Closing only hides it, so it
 // reopens where the user left it.
 class About : public Form {
   public:
-    explicit About(Program& program) : Form(program, QStringLiteral("About1")) {}
+    explicit About(Program& program);
 
   private:
     void build() override;
@@ -14,6 +16,7 @@ class About : public Form {
 
     Control* Text1_ = nullptr;
     Control* Command1_ = nullptr;
+    Program& program;
 };
 
 struct ProductInfo;

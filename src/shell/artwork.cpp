@@ -64,21 +64,6 @@ Artwork side_picture() {
     return {QSize(41, 433), draw_side_band};
 }
 
-void paint_artwork(QPainter& painter, const QRectF& target, const Artwork& artwork) {
-    if (!artwork.draw || artwork.design_size.isEmpty() || target.isEmpty()) {
-        return;
-    }
-    painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / artwork.design_size.width(),
-                  target.height() / artwork.design_size.height());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    artwork.draw(painter);
-    painter.restore();
-}
-
 QIcon program_icon() {
     QIcon icon;
     for (int size : {48, 128, 256}) {

@@ -1,22 +1,13 @@
 #pragma once
 
 #include <QIcon>
-#include <QRectF>
-#include <QSize>
 
-class QPainter;
+#include "forms/picture.h"
 
-// A picture the program draws itself, so that no image file has to ship. It is drawn in its
-// design size and stretched to whatever size it is shown at, always at the resolution of the
-// device it is painted on: at every display scale it is as sharp as the text beside it.
-struct Artwork {
-    QSize design_size;
-    void (*draw)(QPainter& painter) = nullptr;
-};
+// The program's own pictures.
 
 Artwork banner_picture();
 Artwork side_picture();
-void paint_artwork(QPainter& painter, const QRectF& target, const Artwork& artwork);
 
 // The program's icon, the same pictures the desktop shows in its menu.
 QIcon program_icon();

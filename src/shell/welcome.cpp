@@ -1,8 +1,10 @@
 #include "shell/welcome.h"
 
+#include "base/numbers.h"
 #include "program.h"
 #include "shell/artwork.h"
-#include "shell/numbers.h"
+
+Welcome::Welcome(Program& program) : Form(program, QStringLiteral("Welcome")), program(program) {}
 
 namespace {
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "shell/form.h"
+#include "forms/form.h"
+
+class Program;
 
 // The welcome screen: the test's title, its author and the licence the user agrees to.
 // Loading it prepares the whole program (bank, product texts, test length).
 class Welcome : public Form {
   public:
-    explicit Welcome(Program& program) : Form(program, QStringLiteral("Welcome")) {}
+    explicit Welcome(Program& program);
 
     void focus_agree();
 
@@ -29,4 +31,5 @@ class Welcome : public Form {
         load();
         return c_;
     }
+    Program& program;
 };

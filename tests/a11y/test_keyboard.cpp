@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "shell/access.h"
+#include "forms/access.h"
 #include "windows.h"
 
 namespace {

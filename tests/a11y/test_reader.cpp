@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QtTest>
 
-#include "shell/access.h"
+#include "forms/access.h"
 #include "windows.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "forms/access.h"
 #include "program.h"
 #include "scripted_platform.h"
-#include "shell/access.h"
 #include "ui.h"
 
 // The program brought to any of its windows the way a user gets there, with the window

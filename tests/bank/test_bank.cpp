@@ -4,10 +4,10 @@
 #include <map>
 
 #include "bank/question_bank.h"
+#include "base/numbers.h"
 #include "grading/rules.h"
 #include "program.h"
 #include "scripted_platform.h"
-#include "shell/numbers.h"
 
 namespace {
 

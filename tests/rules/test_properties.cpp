@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "base/numbers.h"
 #include "grading/rules.h"
 #include "random_input.h"
 #include "setup/options_rules.h"
-#include "shell/numbers.h"
 
 // Properties of the text and number rules over many seeded hostile inputs. A failure names
 // the seed and the input, so that it can be replayed.

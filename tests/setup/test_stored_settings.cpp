@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "base/numbers.h"
 #include "program.h"
 #include "scripted_platform.h"
-#include "shell/numbers.h"
 #include "ui.h"
 
 // Saved settings that were tampered with, and stores that cannot be read or written: the

@@ -49,9 +49,6 @@ class TestArtwork : public QObject {
     }
 };
 
-int run_artwork_tests(int argc, char* argv[]) {
-    TestArtwork tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+QTEST_MAIN(TestArtwork)
 
 #include "test_artwork.moc"

@@ -1,6 +1,6 @@
 #include "scripted_platform.h"
 
-#include "shell/form.h"
+#include "forms/form.h"
 
 void ScriptedPlatform::message_box(const QString& text, const QString& title) {
     messages.push_back({text, title});

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/platform.h"
+#include "forms/platform.h"
 
 // A platform for tests: a fixed screen, a clock the test sets, settings kept in memory (or in
 // a real settings file), and modal windows and message boxes answered at once.

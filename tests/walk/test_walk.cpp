@@ -11,11 +11,11 @@
 #include <deque>
 #include <memory>
 
+#include "base/numbers.h"
 #include "grading/rules.h"
 #include "program.h"
 #include "random_input.h"
 #include "scripted_platform.h"
-#include "shell/numbers.h"
 
 // A seeded random walk through the whole program: at every step one of the things a user can
 // do at that moment, then the rules that must always hold. Steps and seed come from

@@ -1,10 +1,7 @@
-#include "shell/control.h"
+#include "forms/control.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,131 +9,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <cmath>
 
-#include "shell/access.h"
-#include "shell/artwork.h"
-#include "shell/spoken.h"
-
-double twips_per_pixel() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
-}
-
-int to_pixels(double twips) {
-    return int(std::lround(twips / twips_per_pixel()));
-}
+#include "forms/access.h"
 
 namespace {
-
-// A picture drawn stretched to the control's whole size, proportions not kept. The program's
-// own pictures are drawn anew at every paint, at the resolution of the screen.
-class PictureWidget : public QWidget {
-  public:
-    using QWidget::QWidget;
-    void set_picture(const QPixmap& picture) {
-        picture_ = picture;
-        artwork_ = {};
-        update();
-    }
-    void set_artwork(const Artwork& artwork) {
-        picture_ = {};
-        artwork_ = artwork;
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (artwork_.draw) {
-            paint_artwork(painter, rect(), artwork_);
-        } else if (!picture_.isNull()) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(rect(), picture_);
-        }
-    }
-
-  private:
-    QPixmap picture_;
-    Artwork artwork_;
-};
-
-// A one-pixel line between two points given relative to the widget's own corner.
-class LineWidget : public QWidget {
-  public:
-    explicit LineWidget(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void set_ends(QPoint from, QPoint to) {
-        from_ = from;
-        to_ = to;
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        painter.drawLine(from_, to_);
-    }
-
-  private:
-    QPoint from_, to_;
-};
-
-QWidget* make_widget(ControlKind kind, QWidget* parent) {
-    switch (kind) {
-        case ControlKind::label: {
-            auto* label = new QLabel(parent);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            return label;
-        }
-        case ControlKind::text_box:
-            return new TextBox(parent);
-        case ControlKind::multi_line_text: {
-            auto* box = new QPlainTextEdit(parent);
-            box->setTabChangesFocus(true);
-            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            return box;
-        }
-        case ControlKind::button:
-            return new QPushButton(parent);
-        case ControlKind::check_box:
-            return new QCheckBox(parent);
-        case ControlKind::option_button:
-            return new QRadioButton(parent);
-        case ControlKind::frame: {
-            // A frame's line runs through the middle of its caption, and its controls are
-            // placed from its top corner, caption included.
-            auto* frame = new QGroupBox(parent);
-            frame->setStyleSheet(QStringLiteral(
-                "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
-                "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-            return frame;
-        }
-        case ControlKind::list_box:
-            return new ListBox(parent);
-        case ControlKind::picture:
-            return new PictureWidget(parent);
-        case ControlKind::box: {
-            auto* box = new QWidget(parent);
-            box->setAutoFillBackground(true);
-            return box;
-        }
-        case ControlKind::line:
-            return new LineWidget(parent);
-        case ControlKind::scroll_bar:
-            return new SpinnerBar(Qt::Vertical, parent);
-        case ControlKind::timer:
-            return nullptr;
-    }
-    return nullptr;
-}
 
 QString to_widget_text(const QString& text) {
     QString shown = text;
@@ -447,88 +325,9 @@ void Control::set_picture(const Artwork& artwork) {
     }
 }
 
-void Control::set_accessible_name(const QString& name) {
-    if (widget_) {
-        widget_->setAccessibleName(name);
-    }
-}
-
-void Control::set_description(const QString& description) {
-    if (widget_) {
-        widget_->setAccessibleDescription(description);
-    }
-}
-
-void Control::describe_whole_text() {
-    // A screen reader reads a multi-line box by its line at the caret; a text that is only
-    // read is given whole as its description, so that all of it is heard.
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget_)) {
-        set_description(box->isReadOnly() ? spoken_text(box->toPlainText().split(QLatin1Char('\n')))
-                                          : QString());
-    }
-}
-
-void Control::set_decoration() {
-    if (widget_) {
-        ::set_decoration(widget_);
-    }
-}
-
-void Control::set_focus_by(Qt::FocusPolicy policy) {
-    if (widget_) {
-        widget_->setFocusPolicy(policy);
-    }
-}
-
-void Control::set_caption_of(Control* value) {
-    if (auto* label = qobject_cast<QLabel*>(widget_)) {
-        label->setBuddy(value->widget());
-    }
-}
-
-void Control::focus() {
-    if (widget_) {
-        widget_->setFocus(Qt::OtherFocusReason);
-    }
-}
-
 void Control::detach() {
     detached_ = true;
     if (timer_) {
         timer_->stop();
     }
-}
-
-bool Control::has_focus() const {
-    return widget_ && widget_->window()->focusWidget() == widget_;
-}
-
-bool Control::eventFilter(QObject* watched, QEvent* event) {
-    if (detached_) {
-        return QObject::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched != widget_ &&
-        kind_ == ControlKind::list_box) {
-        if (on_double_click) {
-            on_double_click();
-        }
-        return true;
-    }
-    if (watched == widget_) {
-        if (event->type() == QEvent::FocusIn && on_focus) {
-            on_focus();
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (on_key && on_key(key)) {
-                return true;
-            }
-            // Enter presses the button that has the focus, as Space does.
-            auto* button = qobject_cast<QPushButton*>(widget_);
-            if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                button->click();
-                return true;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "shell/control.h"
+#include "forms/control.h"
+#include "forms/form_host.h"
 
 class Announcer;
 class FocusMark;
 class Form;
-class Program;
 class QAbstractButton;
 class QAbstractScrollArea;
 
@@ -63,7 +63,7 @@ class Form {
     enum class Phase { unloaded, loading, loaded, unloading };
     enum class Border { fixed_dialog, fixed_single, sizable };
 
-    Form(Program& program, QString name);
+    Form(FormHost& host, QString name);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -124,8 +124,6 @@ class Form {
     // The order in which Tab visits the controls; Shift+Tab runs it backwards.
     static void set_tab_chain(std::initializer_list<Control*> chain);
 
-    Program& program;
-
   private:
     friend class FormWindow;
     void ensure_loaded();
@@ -134,6 +132,7 @@ class Form {
     void window_moved(QPoint pixels);
     bool recentre_once_framed();
 
+    FormHost& host_;
     QString name_;
     Phase phase_ = Phase::unloaded;
     FormWindow* window_ = nullptr;

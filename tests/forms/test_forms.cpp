@@ -619,9 +619,6 @@ class TestForms : public QObject {
     }
 };
 
-int run_form_tests(int argc, char* argv[]) {
-    TestForms tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+QTEST_MAIN(TestForms)
 
 #include "test_forms.moc"

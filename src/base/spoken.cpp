@@ -1,4 +1,4 @@
-#include "shell/spoken.h"
+#include "base/spoken.h"
 
 QString one_line(const QString& text) {
     return text.simplified();

@@ -50,8 +50,8 @@ class Platform {
 // (application key "veltrixtest", section "stuff").
 class QtPlatform : public Platform {
   public:
-    // An empty settings file means the user's own store.
-    explicit QtPlatform(const QString& settings_file = {});
+    // An empty settings file means the user's own store; an empty history file keeps none.
+    explicit QtPlatform(const QString& settings_file = {}, const QString& history_file = {});
     ~QtPlatform() override;
 
     QSizeF screen_size() override;
@@ -77,6 +77,7 @@ class QtPlatform : public Platform {
     void open_settings();
 
     QString settings_file_;
+    QString history_file_;
     std::unique_ptr<QSettings> settings_;
     bool busy_ = false;
     QMarginsF last_frame_;  // frames look alike on one desktop

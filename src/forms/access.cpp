@@ -1,4 +1,4 @@
-#include "shell/access.h"
+#include "forms/access.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -8,29 +8,10 @@
 #include <functional>
 #include <optional>
 
+#include "forms/twips.h"
+#include "forms/widgets.h"
+
 class QTimer;
-struct Artwork;
-
-// Converts the program's layout unit, the twip (1/1440 inch), to device pixels with the
-// screen's logical resolution, and back.
-double twips_per_pixel();
-int to_pixels(double twips);
-
-enum class ControlKind {
-    label,
-    text_box,         // one line
-    multi_line_text,  // several lines, shown with CR LF turned into line breaks
-    button,
-    check_box,
-    option_button,
-    frame,
-    list_box,
-    picture,  // a stretched picture
-    box,      // a plain coloured rectangle
-    line,
-    scroll_bar,
-    timer,
-};
 
 // One control of a window, registered under its own name in the window's fixed order.
 // Geometry is kept in twips relative to its container exactly as it was set; each property

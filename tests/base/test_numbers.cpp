@@ -2,8 +2,8 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/numbers.h"
-#include "shell/random.h"
+#include "base/numbers.h"
+#include "base/random.h"
 
 class TestNumbers : public QObject {
     Q_OBJECT
@@ -129,9 +129,6 @@ class TestNumbers : public QObject {
     }
 };
 
-int run_number_tests(int argc, char* argv[]) {
-    TestNumbers tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+QTEST_GUILESS_MAIN(TestNumbers)
 
 #include "test_numbers.moc"

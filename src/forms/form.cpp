@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "forms/form.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -8,10 +8,9 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "program.h"
-#include "shell/access.h"
-#include "shell/numbers.h"
-#include "shell/spoken.h"
+#include "base/numbers.h"
+#include "base/spoken.h"
+#include "forms/access.h"
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {
     install_accessibility();
@@ -94,7 +93,7 @@ void FormWindow::hideEvent(QHideEvent* event) {
     }
 }
 
-Form::Form(Program& program, QString name) : program(program), name_(std::move(name)) {}
+Form::Form(FormHost& host, QString name) : host_(host), name_(std::move(name)) {}
 
 Form::~Form() {
     delete window_;
@@ -142,7 +141,7 @@ void Form::unload() {
     // could never be drawn again, yet would pile up with every test until the cache's 10 MB.
     QPixmapCache::clear();
     phase_ = Phase::unloaded;
-    program.schedule_liveness_check();
+    host_.schedule_liveness_check();
 }
 
 void Form::design(double width, double height, Border border, const QString& caption) {
@@ -261,10 +260,10 @@ void Form::keep_centred(double left_offset, double top_offset, const QMarginsF& 
 
 bool Form::recentre_once_framed() {
     if (!centring_ || phase_ != Phase::loaded || !window_->isVisible() ||
-        program.platform.frame_margins(*this) == centring_->frame) {
+        host_.frame_margins(*this) == centring_->frame) {
         return false;
     }
-    program.center_form(*this, centring_->left_offset, centring_->top_offset);
+    host_.center_form(*this, centring_->left_offset, centring_->top_offset);
     return true;
 }
 
@@ -344,7 +343,7 @@ void Form::show() {
 void Form::hide() {
     ensure_loaded();
     window_->hide();
-    program.schedule_liveness_check();
+    host_.schedule_liveness_check();
 }
 
 void Form::set_busy(bool busy) {

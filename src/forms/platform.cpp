@@ -1,4 +1,4 @@
-#include "shell/platform.h"
+#include "forms/platform.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -13,8 +13,7 @@
 #include <QWindow>
 #include <chrono>
 
-#include "history/store.h"
-#include "shell/form.h"
+#include "forms/form.h"
 
 namespace {
 const QString settings_section = QStringLiteral("stuff/");
@@ -26,7 +25,8 @@ QDateTime to_second(const QDateTime& moment) {
     return whole;
 }
 
-QtPlatform::QtPlatform(const QString& settings_file) : settings_file_(settings_file) {
+QtPlatform::QtPlatform(const QString& settings_file, const QString& history_file)
+    : settings_file_(settings_file), history_file_(history_file) {
     open_settings();
 }
 
@@ -133,7 +133,7 @@ bool QtPlatform::sync_settings() {
 }
 
 QString QtPlatform::history_file() {
-    return default_history_file();
+    return history_file_;
 }
 
 QString QtPlatform::settings_file() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+// A picture the program draws itself, so that no image file has to ship. It is drawn in its
+// design size and stretched to whatever size it is shown at, always at the resolution of the
+// device it is painted on: at every display scale it is as sharp as the text beside it.
+struct Artwork {
+    QSize design_size;
+    void (*draw)(QPainter& painter) = nullptr;
+};
+
+// Draws the picture stretched to the target rectangle.
+void paint_artwork(QPainter& painter, const QRectF& target, const Artwork& artwork);
