@@ -85,9 +85,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRIX_APP_ID));
     // The program decides itself when it is over: when no window is left for the user.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(program_icon());
     QtPlatform platform({}, default_history_file());
     Program program(platform);
     program.start();
+    set_program_icon_once_shown(*program.welcome.window());
     return QApplication::exec();
 }

@@ -1,9 +1,29 @@
 #include "shell/artwork.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
+
+class IconOnFirstPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After this paint has reached the screen, not inside it.
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(program_icon()); });
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 const QColor navy(16, 32, 96);
 const QColor teal(0, 128, 140);
@@ -70,4 +90,8 @@ QIcon program_icon() {
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     }
     return icon;
+}
+
+void set_program_icon_once_shown(QWidget& first_window) {
+    first_window.installEventFilter(new IconOnFirstPaint(&first_window));
 }

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "program.h"
+#include "shell/artwork.h"
 #include "scripted_platform.h"
 #include "ui.h"
 
@@ -45,6 +46,19 @@ class TestArtwork : public QObject {
                  0);
         QVERIFY2(sharp_steps_within_pixels(image) > 50,
                  qPrintable(QString::number(sharp_steps_within_pixels(image))));
+        program.shutdown_windows();
+    }
+
+    // The icon waits for the first window, then reaches it and every window after it.
+    void icon_arrives_once_the_first_window_has_painted() {
+        ScriptedPlatform platform;
+        Program program(platform);
+        program.welcome.load();
+        set_program_icon_once_shown(*program.welcome.window());
+        QVERIFY(program.welcome.window()->windowIcon().isNull());
+        program.welcome.window()->repaint();
+        QTRY_VERIFY(!program.welcome.window()->windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 3);
         program.shutdown_windows();
     }
 };

@@ -1,0 +1,92 @@
+// Where the time to the first window goes. Runs the program's own start-up steps in the order
+// main() takes them, once per process, and prints each step's milliseconds up to the moment the
+// welcome window is on screen, then what the window icon costs once it is there.
+//   startup_probe               the program's start-up
+//   startup_probe --icon-first  the icon decoded before the first window, as the program once did
+//   startup_probe --floor       a plain window with as many controls as the welcome window: the
+//                               least any start-up of this toolkit costs
+// Run it on the display a user has (Xvfb will do), many times, and compare medians, or count
+// instructions, which do not depend on the machine's load:
+//   valgrind --tool=callgrind build/bench/startup_probe
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QWindow>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "forms/platform.h"
+#include "program.h"
+#include "shell/artwork.h"
+
+namespace {
+
+QElapsedTimer clock_;
+std::vector<std::pair<const char*, double>> steps;
+double last = 0;
+
+void step(const char* name) {
+    const double now = double(clock_.nsecsElapsed()) / 1e6;
+    steps.emplace_back(name, now - last);
+    last = now;
+}
+
+// Until the window system has the window on screen and it has been painted once.
+void wait_until_shown(QWidget* window) {
+    while (!window->windowHandle() || !window->windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    QCoreApplication::processEvents();
+}
+
+void print_steps() {
+    for (const auto& [name, ms] : steps) {
+        std::printf("%-24s %7.2f ms\n", name, ms);
+    }
+    steps.clear();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    clock_.start();
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    step("application");
+    if (mode == "--floor") {
+        QWidget window;
+        for (int i = 0; i < 12; ++i) {
+            new QLabel(QStringLiteral("Caption %1").arg(i), &window);
+        }
+        window.resize(611, 433);
+        window.show();
+        step("window built and shown");
+        wait_until_shown(&window);
+        step("on screen");
+        print_steps();
+        std::printf("%-24s %7.2f ms\n", "to the first window", last);
+        return 0;
+    }
+    const bool icon_first = mode == "--icon-first";
+    if (icon_first) {
+        QApplication::setWindowIcon(program_icon());
+        step("icon");
+    }
+    QtPlatform platform;
+    Program program(platform);
+    step("program");
+    program.start();
+    step("welcome built and shown");
+    wait_until_shown(program.welcome.window());
+    step("on screen");
+    print_steps();
+    std::printf("%-24s %7.2f ms\n", "to the first window", last);
+    if (!icon_first) {
+        QApplication::setWindowIcon(program_icon());
+        step("icon, afterwards");
+        print_steps();
+    }
+    return 0;
+}
