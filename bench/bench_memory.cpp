@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <fstream>
 
 #include "program.h"
@@ -46,7 +47,10 @@ void one_test(Program& program) {
 
 void memory_over_100_tests(benchmark::State& state) {
     for (auto _ : state) {
+        // Every test kept in a real history file, as the program does.
+        QTemporaryDir dir;
         ScriptedPlatform platform;
+        platform.history_path = dir.filePath(QStringLiteral("history.sqlite"));
         Program program(platform);
         program.start();
         settle();

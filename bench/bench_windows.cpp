@@ -29,7 +29,7 @@ void next_question(benchmark::State& state) {
     click(program.pick_a_quiz, "answer_when_wrong");  // no answer window
     click(program.pick_a_quiz, "Command1");
     for (auto _ : state) {
-        if (program.run.position >= program.run.questions_per_quiz) {
+        if (program.run.position >= program.run.test_length) {
             state.PauseTiming();
             program.run.position = 0;
             state.ResumeTiming();

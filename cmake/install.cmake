@@ -42,8 +42,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.veltrixtests.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are laid out for these faces (metric twins of the designs' fonts).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The windows are laid out for these faces (metric twins of the designs' fonts); the history
+# needs Qt's SQLite driver, a plugin that the shared-library scan cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6sql6-sqlite")
 # xdg-open hands the corrections mail to the user's mail program.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "history/store.h"
 #include "program.h"
 #include "shell/artwork.h"
 #include "shell/command_line.h"
@@ -47,11 +48,24 @@ int print(std::FILE* stream, const QString& text, int status) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    switch (early_request(argc, argv)) {
+    QString export_file;
+    switch (early_request(argc, argv, &export_file)) {
         case EarlyRequest::help:
             return print(stdout, help_text(), 0);
         case EarlyRequest::version:
             return print(stdout, version_text(), 0);
+        case EarlyRequest::missing_file:
+            return print(stderr,
+                         QStringLiteral("veltrix-quiz: --export-history needs a file name (see "
+                                        "veltrix-quiz --help)\n"),
+                         2);
+        case EarlyRequest::export_history: {
+            // No window: the database driver needs only the core application.
+            QCoreApplication app(argc, argv);
+            const QString why = export_history(default_history_file(), export_file);
+            return why.isEmpty() ? 0
+                                 : print(stderr, QStringLiteral("veltrix-quiz: ") + why + u'\n', 1);
+        }
         case EarlyRequest::none:
             break;
     }
@@ -79,7 +93,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELTRIX_APP_ID));
     // The program decides itself when it is over: when no window is left for the user.
     QApplication::setQuitOnLastWindowClosed(false);
-    QtPlatform platform;
+    QtPlatform platform({}, default_history_file());
     Program program(platform);
     program.start();
     set_program_icon_once_shown(*program.welcome.window());

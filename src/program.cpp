@@ -4,15 +4,22 @@
 #include <QWindow>
 #include <exception>
 
-Program::Program(Platform& platform) : platform(platform) {}
+Program::Program(Platform& platform) : platform(platform), history(platform.history_file()) {
+    // Told once the event that met the fault is over, never from inside a window's load.
+    history.tell = [this](const QString& message) {
+        QTimer::singleShot(
+            0, &events_, [this, message] { message_box(message, QStringLiteral("veltrixtest")); });
+    };
+}
 
 Program::~Program() {
     // The program's windows go with it; their unload steps have nothing left to do.
     ended_ = true;
 }
 
-std::array<Form*, 8> Program::forms() {
-    return {&about1, &diagram, &exhibit, &finalscore, &pick_a_quiz, &quest, &theanswer, &welcome};
+std::array<Form*, 9> Program::forms() {
+    return {&about1,   &diagram, &exhibit,   &finalscore, &pick_a_quiz,
+            &progress, &quest,   &theanswer, &welcome};
 }
 
 void Program::start() {

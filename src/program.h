@@ -8,6 +8,8 @@
 #include "forms/platform.h"
 #include "grading/finalscore.h"
 #include "grading/theanswer.h"
+#include "history/learner.h"
+#include "progress/progress.h"
 #include "question/quest.h"
 #include "setup/diagram.h"
 #include "setup/exhibit.h"
@@ -54,6 +56,8 @@ class Program : public FormHost {
     TestOptions options;
     TestRun run;
     RandomGenerator random;
+    // The learner's history; its faults are told once, after the event that met them.
+    LearnerHistory history;
 
     Welcome welcome{*this};
     PickAQuiz pick_a_quiz{*this};
@@ -63,9 +67,10 @@ class Program : public FormHost {
     Diagram diagram{*this};
     FinalScore finalscore{*this};
     About about1{*this};
+    Progress progress{*this};
 
     // Every window, in the order the shutdown unloads them.
-    std::array<Form*, 8> forms();
+    std::array<Form*, 9> forms();
 
   private:
     void check_liveness();

@@ -24,6 +24,8 @@ struct QuestionRecord {
     std::array<std::int16_t, 7> choice_state{};
     QString typed_answer;
     std::int16_t answers_arranged = 0;
+    // Once arranged, the bank's own slot of the choice shown in each slot.
+    std::array<std::int16_t, 7> arranged_from{};
 };
 
 namespace result_code {

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -24,11 +26,12 @@ QDateTime to_second(const QDateTime& moment) {
     return whole;
 }
 
-QtPlatform::QtPlatform(const QString& settings_file)
+QtPlatform::QtPlatform(const QString& settings_file, const QString& history_file)
     : settings_file_(settings_file.isEmpty()
                          ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                                QStringLiteral("/veltrixtest/veltrixtest.conf")
-                         : settings_file) {}
+                         : settings_file),
+      history_file_(history_file) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -64,6 +67,23 @@ std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString
 
 void QtPlatform::message_box(const QString& text, const QString& title) {
     make_message_box(text, title)->exec();
+}
+
+bool QtPlatform::confirm(const QString& text, const QString& title, const QString& yes,
+                         const QString& no) {
+    QMessageBox box(QMessageBox::Warning, title, text);
+    QPushButton* agreed = box.addButton(yes, QMessageBox::DestructiveRole);
+    QPushButton* kept = box.addButton(no, QMessageBox::RejectRole);
+    // Nothing is lost by Return or Escape.
+    box.setDefaultButton(kept);
+    box.setEscapeButton(kept);
+    box.exec();
+    return box.clickedButton() == agreed;
+}
+
+QString QtPlatform::save_file_name(const QString& title, const QString& suggested,
+                                   const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 void QtPlatform::run_modal(Form& form) {
@@ -104,6 +124,10 @@ StoredSettings QtPlatform::read_settings() {
 
 bool QtPlatform::write_settings(const SettingTexts& texts) {
     return save_settings_file(settings_file_, settings_section, texts, QDate::currentDate()).saved;
+}
+
+QString QtPlatform::history_file() {
+    return history_file_;
 }
 
 QString QtPlatform::settings_file() {

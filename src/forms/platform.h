@@ -49,6 +49,14 @@ class Platform {
     // keep them, and then it holds what it held before.
     virtual bool write_settings(const SettingTexts& texts) = 0;
     virtual QString settings_file() = 0;  // where the settings are kept, for messages
+    // The learner's history file; empty when no history is to be kept.
+    virtual QString history_file() = 0;
+    // A yes-or-no question with buttons named for what they do; true for `yes`.
+    virtual bool confirm(const QString& text, const QString& title, const QString& yes,
+                         const QString& no) = 0;
+    // The file to write to, chosen by the user; empty when they cancelled.
+    virtual QString save_file_name(const QString& title, const QString& suggested,
+                                   const QString& filter) = 0;
     virtual void end_program() = 0;
 };
 
@@ -56,8 +64,9 @@ class Platform {
 // INI file (application key "veltrixtest", section "stuff") that each save replaces whole.
 class QtPlatform : public Platform {
   public:
-    // An empty settings file means the user's own store, ~/.config/veltrixtest/veltrixtest.conf.
-    explicit QtPlatform(const QString& settings_file = {});
+    // An empty settings file means the user's own store, ~/.config/veltrixtest/veltrixtest.conf;
+    // an empty history file keeps none.
+    explicit QtPlatform(const QString& settings_file = {}, const QString& history_file = {});
     ~QtPlatform() override;
 
     QSizeF screen_size() override;
@@ -71,10 +80,16 @@ class QtPlatform : public Platform {
     StoredSettings read_settings() override;
     bool write_settings(const SettingTexts& texts) override;
     QString settings_file() override;
+    QString history_file() override;
+    bool confirm(const QString& text, const QString& title, const QString& yes,
+                 const QString& no) override;
+    QString save_file_name(const QString& title, const QString& suggested,
+                           const QString& filter) override;
     void end_program() override;
 
   private:
     QString settings_file_;
+    QString history_file_;
     bool busy_ = false;
     QMarginsF last_frame_;  // frames look alike on one desktop
 };

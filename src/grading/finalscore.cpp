@@ -41,6 +41,14 @@ void FinalScore::build() {
     c_.tot = label("tot", 3000, 1560, 975, 375, "100", 13.5);
     c_.per = label("per", 3000, 2040, 975, 375, "100", 13.5);
     c_.captions = captions;
+    // Beside the totals, under the verdict: how this score compares with the earlier ones.
+    c_.progress_line =
+        add(ControlKind::label, QStringLiteral("progress_line"), 4200, 1080, 4815, 615, {});
+    c_.progress_line->set_font(sans, 9.75, true);
+    c_.progress_line->as<QLabel>()->setWordWrap(true);
+    c_.my_progress = add(ControlKind::button, QStringLiteral("my_progress"), 7080, 2040, 1935, 375,
+                         QStringLiteral("My &Progress"));
+    c_.my_progress->on_click = [this] { program.progress.open(program.run.quiz_number, *this); };
     const std::pair<double, const char*> filters[] = {
         {360, "Wrong Questions"}, {3720, "All Questions"}, {6960, "Right Questions"}};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -72,14 +80,17 @@ void FinalScore::on_load() {
     program.quest.unload();
     program.center_form(*this);
     const TestRun& run = program.run;
-    const int percent = results_percent(run.right_count, run.questions_per_quiz);
+    const int percent = results_percent(run.right_count, run.test_length);
     c_.rig->set_text(number_text(run.right_count));
-    c_.tot->set_text(number_text(run.questions_per_quiz));
+    c_.tot->set_text(number_text(run.test_length));
     c_.per->set_text(number_text(percent) + QLatin1Char('%'));
     c_.right_score->set_width(
         double(float(c_.total_score->width().value_or(0)) * float(percent) / 100.0f));
     c_.Label4->set_text(percent == 100 ? QStringLiteral("Congratulations, try a different test")
                                        : QStringLiteral("Take this test until you get 100%"));
+    program.history.test_ended(run, program.platform.now());
+    c_.progress_line->set_text(program.history.results_line(run));
+    c_.progress_line->set_visible(!c_.progress_line->text().isEmpty());
     calc_list();
     tell_results();
 }
@@ -109,7 +120,7 @@ void FinalScore::review_selected() {
         return;
     }
     TestRun& run = program.run;
-    const int position = std::clamp(entry_position(entry), 1, int(run.questions_per_quiz));
+    const int position = std::clamp(entry_position(entry), 1, std::max<int>(run.test_length, 1));
     run.current_index = std::int16_t(run.index_at(position));
     run.current_question = program.bank[run.current_index];
     // The verdict follows the reviewed question's own result, not the last grading.
@@ -130,8 +141,9 @@ void FinalScore::set_up_keyboard(Control* view, Control* quit) {
         values[i]->set_focus_by(Qt::TabFocus);
     }
     c_.Label4->set_focus_by(Qt::TabFocus);
-    set_tab_chain({c_.Label4, c_.rig, c_.tot, c_.per, c_.whichq[0], c_.whichq[1], c_.whichq[2],
-                   c_.List1, view, quit});
+    c_.progress_line->set_focus_by(Qt::TabFocus);
+    set_tab_chain({c_.Label4, c_.rig, c_.tot, c_.per, c_.progress_line, c_.my_progress,
+                   c_.whichq[0], c_.whichq[1], c_.whichq[2], c_.List1, view, quit});
     // Return on an entry reviews the entry under the focus, as a double click does.
     c_.List1->on_key = [this](int key) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter) {
@@ -156,6 +168,9 @@ void FinalScore::tell_results() {
     const std::array<Control*, 3> values{c_.rig, c_.tot, c_.per};
     for (std::size_t i = 0; i < 3; ++i) {
         parts << c_.captions[i]->text() + values[i]->text();
+    }
+    if (c_.progress_line->visible()) {
+        parts << c_.progress_line->text();
     }
     announce(spoken_text(parts));
 }

@@ -35,6 +35,8 @@ class FinalScore : public Form {
         std::array<Control*, 3> captions;  // "Total Right:", "Total Questions:", "Your Score:"
         std::array<Control*, 3> whichq;
         Control* List1;
+        Control* progress_line;  // this score beside the learner's earlier ones
+        Control* my_progress;
     } c_{};
     Controls& ui() {
         load();

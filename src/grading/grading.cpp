@@ -26,6 +26,10 @@ Tally check_answer(Program& program, const GivenAnswer& answer, Form& opener) {
         }
     }
 
+    // Kept before anything else can happen: a crash or a closed window under the answer
+    // window loses nothing that was graded.
+    program.history.answer_graded(run, record, run.answer_status == answer_code::right);
+
     if (run.answer_status == answer_code::right) {
         if (program.options.show_answer_when_right == 1) {
             show_answer(program, run.answer_status, opener);

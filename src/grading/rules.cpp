@@ -35,7 +35,7 @@ bool choices_right(const ChoiceBoxes& boxes, const QuestionRecord& question) {
 
 Tally tally_test(const QuestionBank& bank, const TestRun& run) {
     Tally tally;
-    for (int p = 1; p <= run.questions_per_quiz; ++p) {
+    for (int p = 1; p <= run.test_length; ++p) {
         const std::int16_t result = bank[run.index_at(p)].result;
         tally.right += result == result_code::right;
         tally.wrong += result == result_code::wrong;
@@ -147,7 +147,7 @@ int results_percent(int right_count, int questions) {
 
 QStringList results_entries(const QuestionBank& bank, const TestRun& run, ResultsFilter filter) {
     QStringList entries;
-    for (int p = 1; p <= run.questions_per_quiz; ++p) {
+    for (int p = 1; p <= run.test_length; ++p) {
         const QuestionRecord& q = bank[run.index_at(p)];
         const bool listed = filter == ResultsFilter::all ||
                             (filter == ResultsFilter::wrong && q.result == result_code::wrong) ||

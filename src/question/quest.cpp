@@ -168,7 +168,8 @@ void Quest::show_quest() {
     }
     show_wrong_bar();
     c.backbutton->set_visible(options.back_button_on != 0);
-    if (run.position > run.questions_per_quiz) {
+    if (run.position > run.test_length) {
+        run.ending = TestEnding::finished;
         end_the_test(program);
         return;
     }
@@ -299,7 +300,8 @@ void Quest::back_clicked() {
 }
 
 void Quest::quit_clicked() {
-    program.run.position = std::int16_t(program.run.questions_per_quiz + 1);
+    program.run.position = std::int16_t(program.run.test_length + 1);
+    program.run.ending = TestEnding::quit;
     end_the_test(program);
 }
 
@@ -343,6 +345,7 @@ void Quest::timer_tick() {
     expiring_ = true;
     program.message_box(QStringLiteral("Time has expired"), QStringLiteral("veltrixtest"));
     if (is_loaded()) {
+        program.run.ending = TestEnding::time;
         open_results(program);
     }
 }

@@ -71,14 +71,38 @@ std::int16_t time_limit_from_text(const QString& text) {
 void build_question_order(std::array<std::int16_t, 201>& order, int count, bool shuffle,
                           RandomGenerator& random) {
     count = std::clamp(count, 0, int(order.size()) - 1);
+    std::vector<int> numbers(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
-        order[std::size_t(i)] = std::int16_t(i);
+        numbers[std::size_t(i - 1)] = i;
+    }
+    build_test_order(order, numbers, shuffle, random);
+}
+
+int build_test_order(std::array<std::int16_t, 201>& order, const std::vector<int>& numbers,
+                     bool shuffle, RandomGenerator& random) {
+    const int count = std::min(int(numbers.size()), int(order.size()) - 1);
+    for (int i = 1; i <= count; ++i) {
+        order[std::size_t(i)] = std::int16_t(numbers[std::size_t(i - 1)]);
     }
     if (!shuffle) {
-        return;
+        return count;
     }
     for (int k = 1; k <= count; ++k) {
         const int j = draw_index(random.draw(), count);
         std::swap(order[std::size_t(k)], order[std::size_t(j)]);
     }
+    return count;
+}
+
+std::vector<int> quiz_numbers_of(const std::vector<int>& bank_slots, int quiz, int questions_per_quiz) {
+    std::vector<int> numbers;
+    for (int slot : bank_slots) {
+        const int n = (slot - quiz) / 4 + 1;
+        if (slot >= quiz && (slot - quiz) % 4 == 0 && n <= questions_per_quiz) {
+            numbers.push_back(n);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }

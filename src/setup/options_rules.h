@@ -46,3 +46,13 @@ std::int16_t time_limit_from_text(const QString& text);
 // one drawn from all of them.
 void build_question_order(std::array<std::int16_t, 201>& order, int count, bool shuffle,
                           RandomGenerator& random);
+
+// The same for a test of chosen questions of a quiz (quiz-relative numbers, in quiz order):
+// positions 1..numbers.size() hold them, shuffled the same way when asked. Returns the
+// test's length.
+int build_test_order(std::array<std::int16_t, 201>& order, const std::vector<int>& numbers,
+                     bool shuffle, RandomGenerator& random);
+
+// The quiz-relative numbers of a quiz's bank slots (quiz q holds slots q, q + 4, ...); slots
+// of other quizzes or beyond the quiz's length are left out.
+std::vector<int> quiz_numbers_of(const std::vector<int>& bank_slots, int quiz, int questions_per_quiz);

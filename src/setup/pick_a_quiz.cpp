@@ -73,13 +73,18 @@ void PickAQuiz::build() {
                             2055, 375, QStringLiteral("Default (Learning) Mode"));
     Control* save = add(ControlKind::button, QStringLiteral("savesettings"), 5280, 3480, 2055, 375,
                         QStringLiteral("Save Settings"));
+    // The learner's own history: under the start button the test of what was missed last
+    // time, above it the window that shows the history.
+    c_.missed_only = check(nullptr, "missed_only", 5160, 1920, 2895, 375, "Missed Questions Only");
+    c_.my_progress = add(ControlKind::button, QStringLiteral("my_progress"), 5280, 240, 2055, 375,
+                         QStringLiteral("My &Progress"));
     // The spinner lies over the timer frame, as designed.
     c_.VScroll1->widget()->raise();
     // Column by column, as the frames are read.
     set_tab_chain({c_.which_quiz[1], c_.which_quiz[2], c_.which_quiz[3], c_.which_quiz[4],
                    c_.scoregraph, c_.backb, c_.answer_when_wrong, c_.answer_when_right,
                    c_.random_questions, c_.random_answers, c_.timeron, c_.timeamount, c_.VScroll1,
-                   c_.Command1, simulator, learning, save});
+                   c_.my_progress, c_.Command1, c_.missed_only, simulator, learning, save});
 
     set_state(OptionsState{});
 
@@ -100,6 +105,10 @@ void PickAQuiz::build() {
         set_state(s);
     };
     save->on_click = [this] { save_settings(); };
+    for (int q = 1; q <= 4; ++q) {
+        c_.which_quiz[std::size_t(q)]->on_click = [this] { refresh_missed(); };
+    }
+    c_.my_progress->on_click = [this] { program.progress.open(selected_quiz(), *this); };
     c_.Command1->on_click = [this] { start_test(); };
 }
 
@@ -126,6 +135,28 @@ void PickAQuiz::on_load() {
                 .arg(QDir::toNativeSeparators(program.platform.settings_file()), stored.problem),
             QStringLiteral("veltrixtest"));
     }
+    refresh_missed();
+}
+
+int PickAQuiz::selected_quiz() {
+    for (int q = 1; q <= 4; ++q) {
+        if (ui().which_quiz[std::size_t(q)]->value() == 1) {
+            return q;
+        }
+    }
+    return 1;
+}
+
+void PickAQuiz::refresh_missed() {
+    Controls& c = ui();
+    missed_count_ = int(program.history.missed_records(selected_quiz()).size());
+    const bool some = missed_count_ > 0;
+    if (!some) {
+        c.missed_only->set_value(0);
+    }
+    c.missed_only->widget()->setEnabled(some);
+    c.missed_only->set_text(some ? QStringLiteral("Missed Questions Only")
+                                 : QStringLiteral("Missed Questions Only (none)"));
 }
 
 void PickAQuiz::on_unload() {
@@ -210,7 +241,21 @@ void PickAQuiz::start_test() {
     program.center_form(program.quest);
     program.quest.repaint();
     const int count = std::min<int>(run.questions_per_quiz, TestRun::max_questions);
-    build_question_order(run.question_order, count, o.random_questions_on == 1, program.random);
+    // The questions missed last time, in quiz order (shuffled when asked); should none be
+    // left by now, the whole quiz.
+    std::vector<int> missed;
+    if (c_.missed_only->value() == 1) {
+        missed = quiz_numbers_of(program.history.missed_records(s.quiz), s.quiz, count);
+    }
+    if (!missed.empty()) {
+        run.kind = TestKind::missed;
+        run.test_length = std::int16_t(build_test_order(
+            run.question_order, missed, o.random_questions_on == 1, program.random));
+    } else {
+        run.kind = TestKind::quiz;
+        run.test_length = std::int16_t(count);
+        build_question_order(run.question_order, count, o.random_questions_on == 1, program.random);
+    }
     for (int i = 1; i <= std::min(count * 4, int(QuestionBank::last_slot)); ++i) {
         program.bank[i].result = result_code::in_test;
     }
@@ -219,6 +264,8 @@ void PickAQuiz::start_test() {
     run.position = 0;
     run.current_index = 0;
     run.right_count = 0;
+    run.ending = TestEnding::not_finished;
+    program.history.test_started(o, run);
     program.quest.show_quest();
     set_busy(false);
     hide();

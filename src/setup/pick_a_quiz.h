@@ -14,6 +14,8 @@ class PickAQuiz : public Form {
     explicit PickAQuiz(Program& program);
 
     void focus_start();
+    // Enables "Missed Questions Only" when the chosen quiz has missed questions to practise.
+    void refresh_missed();
 
     // What the controls show, and setting them all at once.
     OptionsState state();
@@ -26,6 +28,7 @@ class PickAQuiz : public Form {
     void apply_timer_rule();
     void save_settings();
     void start_test();
+    int selected_quiz();
 
     struct Controls {
         std::array<Control*, 5> which_quiz;  // 1..4
@@ -40,8 +43,11 @@ class PickAQuiz : public Form {
         Control* scoregraph;
         Control* backb;
         Control* Command1;
+        Control* missed_only;
+        Control* my_progress;
     } c_{};
     bool told_unreadable_ = false;  // the user hears once that the store could not be read
+    int missed_count_ = 0;
     Controls& ui() {
         load();
         return c_;

@@ -3,13 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-// The program keeps no settings on its command line: it answers --help and --version, and
-// leaves Qt's own options (-platform, -display, -style, ...) to Qt, which takes them out of
-// the arguments while the application starts. Anything else is a mistake.
-enum class EarlyRequest { none, help, version };
+// The program keeps no settings on its command line: it answers --help and --version, writes
+// the learner's history out with --export-history, and leaves Qt's own options (-platform,
+// -display, -style, ...) to Qt, which takes them out of the arguments while the application
+// starts. Anything else is a mistake.
+enum class EarlyRequest { none, help, version, export_history, missing_file };
 
-// Looked for before the application starts, so that both work without a display.
-EarlyRequest early_request(int argc, const char* const argv[]);
+// Looked for before the application starts, so that these work without a display. For
+// --export-history FILE (or --export-history=FILE), `file` is set to FILE.
+EarlyRequest early_request(int argc, const char* const argv[], QString* file = nullptr);
 
 QString help_text();
 QString version_text();

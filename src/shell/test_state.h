@@ -24,12 +24,23 @@ inline constexpr std::int16_t right = 1;
 inline constexpr std::int16_t wrong = 99;
 }  // namespace answer_code
 
+// A test asks every question of a quiz, or only those the learner missed last time.
+enum class TestKind { quiz, missed };
+// How a test reached the results screen; not_finished until it does.
+enum class TestEnding { not_finished, finished, quit, time };
+
 // The test in progress. Its values outlive the test for the results screen and its reviews.
 struct TestRun {
     static constexpr int max_questions = 200;
 
     std::int16_t quiz_number = 0;
     std::int16_t questions_per_quiz = 0;
+    // The test's own length: questions_per_quiz for a whole quiz, fewer for the missed
+    // questions. Every count, number and percentage of a running test reads this.
+    std::int16_t test_length = 0;
+    TestKind kind = TestKind::quiz;
+    TestEnding ending = TestEnding::not_finished;
+    qint64 attempt = 0;  // the test's id in the learner's history; 0 when it is not kept
     std::array<std::int16_t, max_questions + 1> question_order{};  // slot 0 unused
     std::int16_t position = 0;
     std::int16_t current_index = 0;

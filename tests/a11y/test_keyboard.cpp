@@ -69,8 +69,8 @@ class TestKeyboard : public QObject {
             << QStringList{"which_quiz(1)",     "scoregraph",        "backb",
                            "answer_when_wrong", "answer_when_right", "random_questions",
                            "random_answers",    "timeron",           "timeamount",
-                           "VScroll1",          "Command1",          "Command2",
-                           "restore_defaults",  "savesettings"};
+                           "VScroll1",          "my_progress",       "Command1",
+                           "Command2",          "restore_defaults",  "savesettings"};
         QTest::newRow("choice question")
             << "question" << QStringList{"Qchoice(1)", "Qchoice(2)",       "Qchoice(3)",
                                          "cluebutton", "diagrambutton(2)", "exhibitbutton(1)",
@@ -78,12 +78,17 @@ class TestKeyboard : public QObject {
         QTest::newRow("fill-in question")
             << "fill-in question" << QStringList{"abox(1)", "quitquiz", "backbutton", "NextButton"};
         QTest::newRow("answer window") << "answer" << QStringList{"Command1", "Closeb"};
+        QTest::newRow("progress") << "progress"
+                                  << QStringList{"which_quiz(1)", "attempts", "totals", "missed",
+                                                 "view",          "export",   "forget", "Closeb"};
         QTest::newRow("about") << "about" << QStringList{"Text2", "Command1"};
         QTest::newRow("exhibit") << "exhibit" << QStringList{"Command1"};
         QTest::newRow("diagram") << "diagram" << QStringList{"Command1"};
         QTest::newRow("results") << "results"
-                                 << QStringList{"Label4",    "rig",   "tot",          "per",
-                                                "whichq(1)", "List1", "cmdviewquest", "Command1"};
+                                 << QStringList{"Label4",    "rig",           "tot",
+                                                "per",       "progress_line", "my_progress",
+                                                "whichq(1)", "List1",         "cmdviewquest",
+                                                "Command1"};
     }
     void tab_chain_runs_in_reading_order() {
         QFETCH(QString, window);
@@ -155,7 +160,7 @@ class TestKeyboard : public QObject {
             QVERIFY(!answer.visible());
             ++answer_windows;
         };
-        const int questions = p.run.questions_per_quiz;
+        const int questions = p.run.test_length;
         for (int position = 1; position <= questions; ++position) {
             p.bank[p.run.index_at(position)].explanation = QString("Why.\r\n").repeated(40);
         }
@@ -212,7 +217,7 @@ class TestKeyboard : public QObject {
 
     void escape_closes_every_dialog_data() {
         QTest::addColumn<QString>("window");
-        for (const char* dialog : {"answer", "about", "exhibit", "diagram"}) {
+        for (const char* dialog : {"answer", "about", "exhibit", "diagram", "progress"}) {
             QTest::newRow(dialog) << dialog;
         }
     }

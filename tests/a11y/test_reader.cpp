@@ -58,6 +58,7 @@ class TestReader : public QObject {
         QTest::newRow("exhibit") << "exhibit" << dialog;
         QTest::newRow("diagram") << "diagram" << dialog;
         QTest::newRow("results") << "results" << window;
+        QTest::newRow("my progress") << "progress" << dialog;
     }
     void every_window_reads_as_it_shows() {
         QFETCH(QString, window);
@@ -156,8 +157,8 @@ class TestReader : public QObject {
         click(p.quest, "quitquiz");
         QCOMPARE(p.finalscore.announcement(),
                  QString("Take this test until you get 100%. Total Right: 0. Total Questions: "
-                         "%1. Your Score: 0%.")
-                     .arg(p.run.questions_per_quiz));
+                         "%1. Your Score: 0%. This was your first attempt at this quiz.")
+                     .arg(p.run.test_length));
     }
 
     void read_only_texts_are_read_whole() {

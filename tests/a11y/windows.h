@@ -15,11 +15,16 @@
 // The program brought to any of its windows the way a user gets there, with the window
 // active as the window manager would make it, and the keys a user presses on it.
 struct Windows {
-    ScriptedPlatform platform;
-    Program program{platform};
     QTemporaryDir dir;
+    ScriptedPlatform platform = with_history(dir.filePath(QStringLiteral("history.sqlite")));
+    Program program{platform};
 
     Windows() { program.start(); }
+    static ScriptedPlatform with_history(const QString& file) {
+        ScriptedPlatform p;
+        p.history_path = file;
+        return p;
+    }
 
     static bool activate(Form& form) {
         QWidget* window = form.window();
@@ -95,6 +100,11 @@ struct Windows {
             return ran;
         }
         agree_with_fixed_order();
+        if (which == "progress") {
+            platform.on_modal = run;
+            click(program.pick_a_quiz, "my_progress");
+            return ran;
+        }
         if (which == "options") {
             Control* timed = control_of(program.pick_a_quiz, "timeron");
             QTest::mouseClick(timed->widget(), Qt::LeftButton, {}, QPoint(6, 6));

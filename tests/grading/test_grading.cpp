@@ -41,6 +41,7 @@ struct FinishedTest {
     FinishedTest(std::int16_t first, std::int16_t second, std::int16_t third) {
         run.quiz_number = 2;
         run.questions_per_quiz = 3;
+        run.test_length = 3;
         run.question_order[1] = 3;
         run.question_order[2] = 1;
         run.question_order[3] = 2;

@@ -1,11 +1,33 @@
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "shell/command_line.h"
+namespace {
+// The program started with no display and its data folder in `data_home`.
+QProcess* start(QProcess& program, const QStringList& arguments, const QString& data_home,
+                bool offscreen) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    if (offscreen) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data_home);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VELTRIX_PROGRAM), arguments);
+    return &program;
+}
+const QByteArray csv_header =
+    "started,bank,quiz,kind,ended,questions,answered,right,percent,seconds\r\n";
+}  // namespace
 
 // The real program, started as a user starts it from a terminal.
 class TestCommandLine : public QObject {
     Q_OBJECT
+    QTemporaryDir data_home_;
+
   private slots:
     void arguments_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -44,6 +66,12 @@ class TestCommandLine : public QObject {
         QTest::newRow("no display") << QStringList{} << false << 1 << "" << no_display;
         QTest::newRow("-platform before the environment")
             << QStringList{"-platform", "xcb"} << true << 1 << "" << no_display;
+        QTest::newRow("history without a display, none kept yet")
+            << QStringList{"--export-history", "-"} << false << 0 << QString::fromLatin1(csv_header)
+            << "";
+        QTest::newRow("history without a file name")
+            << QStringList{"--export-history"} << false << 2 << ""
+            << "veltrix-quiz: --export-history needs a file name (see veltrix-quiz --help)\n";
     }
     void arguments() {
         QFETCH(QStringList, arguments);
@@ -52,16 +80,8 @@ class TestCommandLine : public QObject {
         QFETCH(QString, out);
         QFETCH(QString, err);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-            environment.remove(QString::fromLatin1(name));
-        }
-        if (offscreen) {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        }
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(VELTRIX_PROGRAM), arguments);
+        start(program, arguments, data_home_.path(), offscreen);
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), status);
@@ -103,6 +123,43 @@ class TestCommandLine : public QObject {
         const QString found = first_unknown_argument(arguments);
         QCOMPARE(found.isNull(), unknown.isNull());
         QCOMPARE(found, unknown);
+    }
+
+    // The export writes a file, tells why it could not, and never repairs the history.
+    void export_history() {
+        QTemporaryDir home;
+        const QString history = home.filePath(QStringLiteral("veltrixtest/history.sqlite"));
+        const QString target = home.filePath(QStringLiteral("out.csv"));
+        QProcess program;
+        start(program, {QStringLiteral("--export-history"), target}, home.path(), false);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), csv_header);
+        QVERIFY(!QFile::exists(history));
+
+        QProcess nowhere;
+        start(nowhere, {QStringLiteral("--export-history=") + home.filePath("no/such/x.csv")},
+              home.path(), false);
+        QVERIFY(nowhere.waitForFinished(20000));
+        QCOMPARE(nowhere.exitCode(), 1);
+        QVERIFY(nowhere.readAllStandardError().startsWith("veltrix-quiz: "));
+
+        QDir().mkpath(QFileInfo(history).absolutePath());
+        QFile damaged(history);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, '#'));
+        damaged.close();
+        QProcess refused;
+        start(refused, {QStringLiteral("--export-history"), QStringLiteral("-")}, home.path(),
+              false);
+        QVERIFY(refused.waitForFinished(20000));
+        QCOMPARE(refused.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(refused.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("damaged")) && err.contains(history), qPrintable(err));
+        QVERIFY(refused.readAllStandardOutput().isEmpty());
+        QCOMPARE(QFileInfo(history).size(), qint64(4096));
     }
 };
 

@@ -12,11 +12,19 @@
 // user does from there on: set options, start the quiz, answer, move on.
 struct RunningTest {
     ScriptedPlatform platform;
-    Program program{platform};
+    Program program;
 
-    RunningTest() {
+    // With a history file, the learner's tests are kept there.
+    explicit RunningTest(const QString& history_file = {})
+        : platform(with_history(history_file)), program(platform) {
         program.start();
         click(program.welcome, "Start_Quiz");
+    }
+
+    static ScriptedPlatform with_history(const QString& file) {
+        ScriptedPlatform p;
+        p.history_path = file;
+        return p;
     }
 
     static Control* get(Form& form, const QString& name) { return control_of(form, name); }

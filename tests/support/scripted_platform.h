@@ -24,6 +24,9 @@ class ScriptedPlatform : public Platform {
     bool settings_fail = false;  // the store keeps nothing: a read-only or full folder
     QStringList written;         // the keys saved, in order
     QString settings_path = QStringLiteral("/home/learner/.config/veltrixtest/veltrixtest.conf");
+    QString history_path;  // none: no history is kept
+    bool confirms = true;  // the answer to a question box, which is recorded as a message
+    QString save_as;       // the file the user picks to save to; none: cancelled
     std::vector<Message> messages;
     QStringList opened_urls;
     bool opens_urls = true;   // false: the desktop has nothing that opens a link
@@ -59,5 +62,14 @@ class ScriptedPlatform : public Platform {
         return true;
     }
     QString settings_file() override { return settings_path; }
+    QString history_file() override { return history_path; }
+    bool confirm(const QString& text, const QString& title, const QString&,
+                 const QString&) override {
+        messages.push_back({text, title});
+        return confirms;
+    }
+    QString save_file_name(const QString&, const QString&, const QString&) override {
+        return save_as;
+    }
     void end_program() override { ended = true; }
 };

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -27,7 +28,18 @@ class WalkPlatform : public ScriptedPlatform {
   public:
     int open_modals = 0;
     int most_modals = 0;
+    // "My Progress" is modal and may open the answer window or a message over itself.
+    int most_modals_allowed = 1;
     std::function<void(Form*)> inside_modal;
+    std::function<bool()> answer_question;
+    bool forgotten = false;  // "Forget My Progress" was confirmed
+
+    bool confirm(const QString& text, const QString& title, const QString& yes,
+                 const QString& no) override {
+        confirms = answer_question && answer_question();
+        forgotten = forgotten || confirms;
+        return ScriptedPlatform::confirm(text, title, yes, no);
+    }
 
     void message_box(const QString& text, const QString& title) override {
         enter();
@@ -38,6 +50,9 @@ class WalkPlatform : public ScriptedPlatform {
         --open_modals;
     }
     void run_modal(Form& form) override {
+        if (form.name() == QLatin1String("progress")) {
+            most_modals_allowed = 2;
+        }
         enter();
         on_modal = [this](Form& f) {
             if (inside_modal) {
@@ -61,7 +76,10 @@ class WalkPlatform : public ScriptedPlatform {
 
 class Walk {
   public:
-    Walk(std::uint64_t seed) : seed_(seed), random_(seed) { restart(); }
+    Walk(std::uint64_t seed) : seed_(seed), random_(seed) {
+        restart();
+        history_.open();
+    }
     ~Walk() { stop(); }
 
     // Runs the steps; returns an empty text or what went wrong.
@@ -88,6 +106,9 @@ class Walk {
         stop();
         platform_ = std::make_unique<WalkPlatform>();
         platform_->inside_modal = [this](Form* form) { inside_modal(form); };
+        platform_->answer_question = [this] { return random_.chance(3); };
+        // Every program of the walk keeps its tests in the same history.
+        platform_->history_path = history_file_;
         program_ = std::make_unique<Program>(*platform_);
         program_->start();
         note(QStringLiteral("start"));
@@ -303,10 +324,14 @@ class Walk {
     // --- What must always hold ---
 
     QString check() {
-        if (platform_->most_modals > 1) {
+        if (platform_->most_modals > platform_->most_modals_allowed) {
             return QStringLiteral("%1 modal windows at once").arg(platform_->most_modals);
         }
         platform_->most_modals = 0;
+        platform_->most_modals_allowed = 1;
+        if (QString broken = check_history(); !broken.isEmpty()) {
+            return broken;
+        }
         if (QString broken = check_windows(); !broken.isEmpty()) {
             return broken;
         }
@@ -314,6 +339,47 @@ class Walk {
             return broken;
         }
         return check_results();
+    }
+
+    // Every test started is stored, and the running or just finished test holds in the store
+    // as many answers, and as many right, as its records say were graded.
+    QString check_history() {
+        const bool quest_loaded = program_->quest.is_loaded();
+        if (quest_loaded && !quest_was_loaded_) {
+            ++tests_started_;
+        }
+        quest_was_loaded_ = quest_loaded;
+        if (platform_->forgotten) {
+            platform_->forgotten = false;
+            tests_started_ =
+                quest_loaded && program_->run.attempt > 0 && !history_.all_attempts().empty() ? 1
+                                                                                              : 0;
+        }
+        const std::vector<Attempt> attempts = history_.all_attempts();
+        if (int(attempts.size()) != tests_started_) {
+            return QStringLiteral("%1 tests started, %2 stored")
+                .arg(tests_started_)
+                .arg(attempts.size());
+        }
+        const TestRun& run = program_->run;
+        const bool results_shown =
+            program_->finalscore.is_loaded() && program_->finalscore.window()->isVisible();
+        if (run.attempt > 0 && (quest_loaded || results_shown)) {
+            const auto it = std::find_if(attempts.begin(), attempts.end(),
+                                         [&](const Attempt& a) { return a.id == run.attempt; });
+            if (it == attempts.end()) {
+                return {};  // forgotten while it ran: nothing more is kept of it
+            }
+            const Tally tally = tally_test(program_->bank, run);
+            if (it->answered != tally.graded() || it->right != tally.right) {
+                return QStringLiteral("the store has %1 answered, %2 right; the records %3, %4")
+                    .arg(it->answered)
+                    .arg(it->right)
+                    .arg(tally.graded())
+                    .arg(tally.right);
+            }
+        }
+        return {};
     }
 
     QString check_windows() {
@@ -348,7 +414,7 @@ class Walk {
             return {};
         }
         const TestRun& run = program_->run;
-        if (run.position < 1 || run.position > run.questions_per_quiz) {
+        if (run.position < 1 || run.position > run.test_length) {
             return QStringLiteral("question position %1").arg(run.position);
         }
         const int index = run.index_at(run.position);
@@ -377,7 +443,7 @@ class Walk {
         const TestRun& run = program_->run;
         const Tally tally = tally_test(program_->bank, run);
         if (text_of(results, "rig") != number_text(tally.right) ||
-            text_of(results, "tot") != number_text(run.questions_per_quiz)) {
+            text_of(results, "tot") != number_text(run.test_length)) {
             return QStringLiteral("results show %1 of %2, the records say %3 right")
                 .arg(text_of(results, "rig"), text_of(results, "tot"))
                 .arg(tally.right);
@@ -400,6 +466,11 @@ class Walk {
     }
 
     std::uint64_t seed_;
+    QTemporaryDir history_dir_;
+    QString history_file_ = history_dir_.filePath(QStringLiteral("history.sqlite"));
+    HistoryStore history_{history_file_};  // the walk's own look at the same file
+    int tests_started_ = 0;
+    bool quest_was_loaded_ = false;
     RandomInput random_;
     std::unique_ptr<WalkPlatform> platform_;
     std::unique_ptr<Program> program_;

@@ -1,0 +1,130 @@
+#include "history/learner.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+
+LearnerHistory::LearnerHistory(QString file, int busy_timeout_ms)
+    : file_(std::move(file)), busy_timeout_ms_(busy_timeout_ms) {}
+
+LearnerHistory::~LearnerHistory() = default;
+
+HistoryStore* LearnerHistory::store() {
+    if (file_.isEmpty()) {
+        return nullptr;
+    }
+    if (!opened_) {
+        opened_ = true;
+        store_ = std::make_unique<HistoryStore>(file_, busy_timeout_ms_);
+        store_->open();
+        settle();
+    }
+    return store_ && store_->is_open() ? store_.get() : nullptr;
+}
+
+void LearnerHistory::settle() {
+    if (!store_ || store_->fault() == HistoryStore::Fault::none) {
+        return;
+    }
+    if (!told_) {
+        told_ = true;
+        if (tell) {
+            tell(store_->fault_message());
+        }
+    }
+}
+
+void LearnerHistory::test_started(const TestOptions& o, TestRun& run) {
+    run.attempt = 0;
+    HistoryStore* s = store();
+    if (!s) {
+        return;
+    }
+    AttemptStart start;
+    start.bank = bank;
+    start.quiz = run.quiz_number;
+    start.kind = run.kind;
+    start.questions = run.test_length;
+    start.started = run.start_time;
+    start.random_questions = o.random_questions_on == 1;
+    start.random_answers = o.random_answers_on == 1;
+    start.answer_when_wrong = o.show_answer_when_wrong == 1;
+    start.answer_when_right = o.show_answer_when_right == 1;
+    start.live_score = o.live_score_on != 0;
+    start.back_button = o.back_button_on != 0;
+    start.timed = o.timed_on == 1;
+    start.time_limit_minutes = o.time_limit_minutes;
+    run.attempt = s->begin_attempt(start);
+    settle();
+}
+
+void LearnerHistory::answer_graded(const TestRun& run, const QuestionRecord& record, bool right) {
+    HistoryStore* s = run.attempt > 0 ? store() : nullptr;
+    if (!s) {
+        return;
+    }
+    s->record_answer(run.attempt, {run.current_index, run.position, given_answer(record), right});
+    settle();
+}
+
+void LearnerHistory::test_ended(const TestRun& run, const QDateTime& now) {
+    HistoryStore* s = run.attempt > 0 && run.attempt != ended_attempt_ ? store() : nullptr;
+    if (!s) {
+        return;
+    }
+    ended_attempt_ = run.attempt;
+    s->end_attempt(run.attempt,
+                   {run.ending, run.right_count, std::max<qint64>(run.start_time.secsTo(now), 0)});
+    settle();
+}
+
+std::vector<int> LearnerHistory::missed_records(int quiz) {
+    HistoryStore* s = store();
+    if (!s) {
+        return {};
+    }
+    std::vector<int> records = s->missed_records(bank, quiz);
+    settle();
+    return records;
+}
+
+QString LearnerHistory::results_line(const TestRun& run) {
+    HistoryStore* s = run.attempt > 0 ? store() : nullptr;
+    if (!s) {
+        return {};
+    }
+    const EarlierScores earlier = s->earlier_scores(bank, run.quiz_number, run.kind, run.attempt);
+    settle();
+    return s->is_open() ? comparison_text(earlier, run.kind) : QString();
+}
+
+bool LearnerHistory::forget() {
+    HistoryStore* s = store();
+    const bool done = s && s->forget();
+    settle();
+    return done;
+}
+
+QString given_answer(const QuestionRecord& record) {
+    if (is_fill_in(record)) {
+        return record.typed_answer;
+    }
+    QString letters;
+    for (std::size_t i = 1; i <= 6; ++i) {
+        if (record.choice_state[i] == 1 && !is_blank(record.answer_text[i])) {
+            const int own = record.answers_arranged != 0 ? record.arranged_from[i] : int(i);
+            letters += QChar(u'A' + std::clamp(own, 1, 6) - 1);
+        }
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+QString comparison_text(const EarlierScores& earlier, TestKind kind) {
+    if (earlier.count == 0) {
+        return kind == TestKind::missed
+                   ? QStringLiteral("This was your first practice of the missed questions.")
+                   : QStringLiteral("This was your first attempt at this quiz.");
+    }
+    return QStringLiteral("Best so far: %1%. Last time: %2%.").arg(earlier.best).arg(earlier.last);
+}

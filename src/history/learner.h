@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "bank/question_bank.h"
+#include "history/store.h"
+#include "shell/test_state.h"
+
+// What the program keeps of the learner's tests, as the windows use it: the store is opened
+// on first use, every fault is told once per run, and a store that fails is left alone for
+// the rest of the run, so a test goes on exactly as without history.
+class LearnerHistory {
+  public:
+    // An empty file name keeps no history at all.
+    explicit LearnerHistory(QString file, int busy_timeout_ms = 3000);
+    ~LearnerHistory();
+
+    // Tells the learner what went wrong; called at most once per run.
+    std::function<void(const QString& message)> tell;
+
+    BankKey bank = BankKey::built_in();
+
+    // Opened on first use; nothing when no history can be kept.
+    HistoryStore* store();
+    bool usable() { return store() != nullptr; }
+    const QString& file() const { return file_; }
+
+    void test_started(const TestOptions& options, TestRun& run);
+    // Called while the question graded is the one at run.position.
+    void answer_graded(const TestRun& run, const QuestionRecord& record, bool right);
+    void test_ended(const TestRun& run, const QDateTime& now);
+    // Bank slots of the quiz's questions whose most recent graded answer was wrong.
+    std::vector<int> missed_records(int quiz);
+    // The line under the verdict on the results screen; empty without history.
+    QString results_line(const TestRun& run);
+    bool forget();
+
+    // After any store call: tells a new fault, and lets go of a store that failed.
+    void settle();
+
+  private:
+    QString file_;
+    int busy_timeout_ms_;
+    std::unique_ptr<HistoryStore> store_;
+    bool opened_ = false;
+    qint64 ended_attempt_ = 0;  // a results screen loaded again records nothing more
+    bool told_ = false;
+};
+
+// The answer as stored: the ticked choices by their letters in the record's own order
+// ("BD"), or the typed text.
+QString given_answer(const QuestionRecord& record);
+
+// "Best so far: 86%. Last time: 71%." or the first attempt.
+QString comparison_text(const EarlierScores& earlier, TestKind kind);

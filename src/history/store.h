@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "shell/test_state.h"
+
+// The learner's history: every test started, every answer graded and how each test ended,
+// kept in one SQLite file. Windows never see SQL; they hand in and get back these values.
+
+// Which questions a history belongs to: the built-in bank, or a bank file by its name and a
+// hash of its content, so that two files of the same name keep apart.
+struct BankKey {
+    QString name;
+    QString hash;
+    static BankKey built_in() { return {QStringLiteral("built-in"), {}}; }
+};
+
+QString kind_name(TestKind kind);        // "quiz", "missed"
+QString ending_name(TestEnding ending);  // "finished", "quit", "time", "not finished"
+
+struct AttemptStart {
+    BankKey bank;
+    int quiz = 1;
+    TestKind kind = TestKind::quiz;
+    int questions = 0;  // the test's own length
+    QDateTime started;  // stored in UTC
+    // The options in force.
+    bool random_questions = false;
+    bool random_answers = false;
+    bool answer_when_wrong = false;
+    bool answer_when_right = false;
+    bool live_score = false;
+    bool back_button = false;
+    bool timed = false;
+    int time_limit_minutes = 0;
+};
+
+struct GradedAnswer {
+    int record = 0;    // the question's slot in its bank
+    int position = 0;  // its position in the test, from 1
+    QString given;     // ticked letters in the record's own order ("BD"), or the typed text
+    bool right = false;
+};
+
+struct AttemptEnd {
+    TestEnding ending = TestEnding::finished;
+    int right = 0;
+    qint64 seconds = 0;
+};
+
+// One stored test, as the progress window and the export show it.
+struct Attempt {
+    qint64 id = 0;
+    BankKey bank;
+    int quiz = 0;
+    TestKind kind = TestKind::quiz;
+    QDateTime started;  // UTC
+    TestEnding ending = TestEnding::not_finished;
+    int questions = 0;
+    int answered = 0;  // questions graded at least once
+    int right = 0;
+    qint64 seconds = -1;  // -1 while not finished
+    int percent() const;  // truncated share of the questions answered right
+};
+
+// A question of a quiz as the learner has done on it over all their tests.
+struct QuestionHistory {
+    int record = 0;
+    int asked = 0;   // tests in which it was graded
+    int missed = 0;  // tests whose last grading of it was wrong
+    bool last_right = false;
+};
+
+// The learner's earlier tests of one quiz and kind, for the line on the results screen.
+struct EarlierScores {
+    int count = 0;
+    int best = 0;
+    int last = 0;
+};
+
+class HistoryStore {
+  public:
+    // What went wrong with the store; anything but `none` leaves it closed for the run.
+    enum class Fault { none, cannot_open, newer_schema, damaged, locked, disk_full, failed };
+
+    // The file is created on first use. A busy timeout of a few seconds lets two running
+    // copies of the program write one after the other.
+    explicit HistoryStore(QString file, int busy_timeout_ms = 3000);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    static constexpr int schema_version = 1;
+
+    enum class Repair { move_damaged_aside, leave_as_is };
+    // Opens (creating or migrating the file). A damaged file is moved aside, never deleted,
+    // and a fresh history started in its place, unless told to leave it.
+    bool open(Repair repair = Repair::move_damaged_aside);
+    bool is_open() const { return open_; }
+    const QString& file() const { return file_; }
+    Fault fault() const { return fault_; }
+    // One sentence for the learner: what happened, naming the file.
+    QString fault_message() const;
+    // Where a damaged file went, when it was moved aside.
+    const QString& moved_to() const { return moved_to_; }
+
+    // Each write is one transaction. Returns the new attempt's id, 0 when nothing was kept.
+    qint64 begin_attempt(const AttemptStart& start);
+    bool record_answer(qint64 attempt, const GradedAnswer& answer);
+    bool end_attempt(qint64 attempt, const AttemptEnd& end);
+
+    // The tests of a quiz that reached the results screen, oldest first.
+    std::vector<Attempt> finished_attempts(const BankKey& bank, int quiz);
+    // Every stored test of every bank, oldest first.
+    std::vector<Attempt> all_attempts();
+    // Records whose most recent graded answer was wrong, in bank order.
+    std::vector<int> missed_records(const BankKey& bank, int quiz);
+    // The questions missed most often, most missed first.
+    std::vector<QuestionHistory> most_missed(const BankKey& bank, int quiz, int limit);
+    // The tests of this quiz and kind that reached the results screen before `attempt`.
+    EarlierScores earlier_scores(const BankKey& bank, int quiz, TestKind kind, qint64 attempt);
+    // How much is kept, for the question before forgetting it.
+    struct Size {
+        int attempts = 0;
+        int answers = 0;
+    };
+    Size size();
+    // Deletes the whole history.
+    bool forget();
+
+  private:
+    bool open_file();
+    bool migrate();
+    bool fail(const QString& what, int code, const QString& detail);
+    void move_aside();
+    void close();
+
+    QString file_;
+    QString connection_;
+    QStringList closed_connections_;
+    int busy_timeout_ms_;
+    bool open_ = false;
+    Repair repair_ = Repair::move_damaged_aside;
+    Fault fault_ = Fault::none;
+    QString detail_;
+    QString moved_to_;
+};
+
+// The history as CSV (RFC 4180, UTF-8, CR LF): a header row and one row per attempt.
+QByteArray history_csv(const std::vector<Attempt>& attempts);
+
+// Writes the CSV of these attempts to `target` ("-" for standard output), whole or not at
+// all. Empty on success, otherwise why not.
+QString write_history_csv(const std::vector<Attempt>& attempts, const QString& target);
+
+// Writes the CSV of the history in `history_file` to `target` ("-" for standard output).
+// Empty on success, otherwise why not. A missing history gives the header row alone.
+QString export_history(const QString& history_file, const QString& target);
+
+// Where the history lives: history.sqlite in the per-user data folder.
+QString default_history_file();

@@ -1,0 +1,180 @@
+#include "progress/progress.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+
+#include "base/spoken.h"
+#include "grading/grading.h"
+#include "history/summary.h"
+#include "program.h"
+#include "progress/plot.h"
+
+Progress::Progress(Program& program)
+    : Form(program, QStringLiteral("progress")), program(program) {}
+
+void Progress::build() {
+    design(9600, 6600, Border::fixed_single, QStringLiteral("My Progress"));
+    add(ControlKind::label, QStringLiteral("quiz_label"), 120, 150, 735, 255,
+        QStringLiteral("Quiz:"));
+    for (int q = 1; q <= 4; ++q) {
+        Control* option =
+            add(ControlKind::option_button, QStringLiteral("which_quiz(%1)").arg(q),
+                840 + (q - 1) * 1320, 120, 1215, 315, QStringLiteral("Quiz #%1").arg(q));
+        option->on_click = [this, q] { show_quiz(q); };
+        c_.which_quiz[std::size_t(q)] = option;
+    }
+    c_.plot_box = add(ControlKind::box, QStringLiteral("plot"), 120, 540, 5520, 3135);
+    c_.plot_box->set_colours(Qt::white);
+    // The list beside it says the same to a screen reader.
+    c_.plot_box->set_decoration();
+    plot_ = new PlotView(c_.plot_box->widget());
+    auto* fill = new QHBoxLayout(c_.plot_box->widget());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(plot_);
+    add(ControlKind::label, QStringLiteral("attempts_label"), 5760, 540, 3720, 255,
+        QStringLiteral("Your tests, newest first:"));
+    c_.attempts = add(ControlKind::list_box, QStringLiteral("attempts"), 5760, 795, 3720, 2880);
+    c_.attempts->set_accessible_name(QStringLiteral("Your tests"));
+    c_.totals = add(ControlKind::label, QStringLiteral("totals"), 120, 3780, 9360, 300, {});
+    c_.totals->set_font(QStringLiteral("MS Sans Serif"), 9.75, true);
+    c_.totals->set_focus_by(Qt::TabFocus);
+    add(ControlKind::label, QStringLiteral("missed_label"), 120, 4200, 9360, 255,
+        QStringLiteral("Questions missed most often (double click to view one):"));
+    c_.missed = add(ControlKind::list_box, QStringLiteral("missed"), 120, 4455, 9360, 1425);
+    c_.missed->set_accessible_name(QStringLiteral("Questions missed most often"));
+    c_.view = add(ControlKind::button, QStringLiteral("view"), 120, 6000, 2055, 375,
+                  QStringLiteral("Show the Question"));
+    c_.export_button = add(ControlKind::button, QStringLiteral("export"), 3960, 6000, 1455, 375,
+                           QStringLiteral("&Export…"));
+    c_.forget = add(ControlKind::button, QStringLiteral("forget"), 5520, 6000, 2175, 375,
+                    QStringLiteral("&Forget My Progress"));
+    c_.close = add(ControlKind::button, QStringLiteral("Closeb"), 7800, 6000, 1680, 375,
+                   QStringLiteral("Close"));
+    make_dialog(c_.close);
+    set_tab_chain({c_.which_quiz[1], c_.which_quiz[2], c_.which_quiz[3], c_.which_quiz[4],
+                   c_.attempts, c_.totals, c_.missed, c_.view, c_.export_button, c_.forget,
+                   c_.close});
+
+    c_.view->on_click = [this] { review_missed(); };
+    c_.missed->on_double_click = [this] { review_missed(); };
+    c_.missed->on_key = [this](int key) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            return false;
+        }
+        review_missed();
+        return true;
+    };
+    c_.export_button->on_click = [this] { export_history(); };
+    c_.forget->on_click = [this] { forget(); };
+    c_.close->on_click = [this] { hide(); };
+}
+
+void Progress::open(int quiz, Form& opener) {
+    load();
+    program.center_form(*this);
+    c_.which_quiz[std::size_t(std::clamp(quiz, 1, 4))]->set_value(1);
+    show_quiz(quiz);
+    c_.which_quiz[std::size_t(quiz_)]->focus();
+    program.run_modal(*this, opener);
+    unload();
+}
+
+void Progress::show_quiz(int quiz) {
+    load();
+    quiz_ = std::clamp(quiz, 1, 4);
+    LearnerHistory& history = program.history;
+    HistoryStore* store = history.store();
+    std::vector<Attempt> attempts;
+    missed_.clear();
+    if (store) {
+        attempts = store->finished_attempts(history.bank, quiz_);
+        missed_ = store->most_missed(history.bank, quiz_, 50);
+        history.settle();
+    }
+    std::vector<PlotPoint> points;
+    points.reserve(attempts.size());
+    QStringList entries;
+    for (auto it = attempts.rbegin(); it != attempts.rend(); ++it) {
+        entries << attempt_entry(*it);
+    }
+    for (const Attempt& a : attempts) {
+        points.push_back({a.percent(), a.ending});
+    }
+    plot_->set_points(std::move(points));
+    auto* list = c_.attempts->as<QListWidget>();
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentRow(entries.isEmpty() ? -1 : 0);
+    QStringList missed_entries;
+    for (const QuestionHistory& q : missed_) {
+        const QString text = q.record >= 1 && q.record <= QuestionBank::last_slot
+                                 ? program.bank[q.record].question_text
+                                 : QString();
+        missed_entries << missed_entry(q, text);
+    }
+    auto* missed = c_.missed->as<QListWidget>();
+    missed->clear();
+    missed->addItems(missed_entries);
+    const QString totals =
+        store ? totals_text(attempts) : QStringLiteral("No history is kept in this run.");
+    c_.totals->set_text(totals);
+    for (Control* c : {c_.view, c_.export_button, c_.forget}) {
+        c->widget()->setEnabled(store != nullptr);
+    }
+    announce(spoken_text({QStringLiteral("My Progress, Quiz #%1").arg(quiz_), totals,
+                          missed_.empty() ? QStringLiteral("No questions missed.")
+                          : missed_.size() == 1
+                              ? QStringLiteral("One question missed.")
+                              : QStringLiteral("%1 questions missed.").arg(missed_.size())}));
+}
+
+void Progress::review_missed() {
+    auto* list = c_.missed->as<QListWidget>();
+    const int row = list->currentRow();
+    if (row < 0 || row >= int(missed_.size()) || list->selectedItems().isEmpty()) {
+        program.message_box(QStringLiteral("You must select a question"),
+                            QStringLiteral("veltrixtest"));
+        return;
+    }
+    const QuestionHistory& q = missed_[std::size_t(row)];
+    TestRun& run = program.run;
+    run.current_question = program.bank[q.record];
+    show_answer(program, q.last_right ? answer_code::right : answer_code::wrong, *this);
+}
+
+void Progress::export_history() {
+    const QString target = program.platform.save_file_name(QStringLiteral("Export My Progress"),
+                                                           QStringLiteral("my-progress.csv"),
+                                                           QStringLiteral("CSV files (*.csv)"));
+    if (target.isEmpty()) {
+        return;
+    }
+    HistoryStore* store = program.history.store();
+    const std::vector<Attempt> attempts = store ? store->all_attempts() : std::vector<Attempt>{};
+    program.history.settle();
+    const QString why = write_history_csv(attempts, target);
+    program.message_box(why.isEmpty()
+                            ? QStringLiteral("Your history of %1 tests was written to %2.")
+                                  .arg(attempts.size())
+                                  .arg(target)
+                            : QStringLiteral("Your history could not be exported: ") + why,
+                        QStringLiteral("veltrixtest"));
+}
+
+void Progress::forget() {
+    HistoryStore* store = program.history.store();
+    if (!store) {
+        return;
+    }
+    const QString question = forget_question(store->size(), program.history.file());
+    if (!program.platform.confirm(question, QStringLiteral("veltrixtest"),
+                                  QStringLiteral("Forget My Progress"),
+                                  QStringLiteral("Keep It"))) {
+        return;
+    }
+    program.history.forget();
+    show_quiz(quiz_);
+    if (program.pick_a_quiz.is_loaded()) {
+        program.pick_a_quiz.refresh_missed();
+    }
+}

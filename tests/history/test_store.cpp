@@ -1,0 +1,407 @@
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "history/store.h"
+
+namespace {
+AttemptStart quiz_start(int quiz = 1, int questions = 51) {
+    AttemptStart s;
+    s.bank = BankKey::built_in();
+    s.quiz = quiz;
+    s.questions = questions;
+    s.started = QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0), Qt::UTC);
+    s.random_questions = true;
+    s.answer_when_wrong = true;
+    return s;
+}
+
+// A store with one finished test of quiz 1 and one left half-way.
+void fill(HistoryStore& store) {
+    const qint64 a = store.begin_attempt(quiz_start(1, 3));
+    QVERIFY(a > 0);
+    QVERIFY(store.record_answer(a, {1, 1, QStringLiteral("B"), true}));
+    QVERIFY(store.record_answer(a, {5, 2, QStringLiteral("AC"), false}));
+    QVERIFY(store.record_answer(a, {9, 3, QStringLiteral("ls -l"), true}));
+    QVERIFY(store.end_attempt(a, {TestEnding::finished, 2, 95}));
+    const qint64 b = store.begin_attempt(quiz_start(1, 3));
+    QVERIFY(store.record_answer(b, {1, 1, QStringLiteral("C"), false}));
+}
+
+// Another connection to the same file, as a second running copy would hold it.
+struct OtherCopy {
+    explicit OtherCopy(const QString& file) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~OtherCopy() {
+        { QSqlDatabase::database(name).close(); }
+        QSqlDatabase::removeDatabase(name);
+    }
+    bool exec(const QString& sql) { return QSqlQuery(QSqlDatabase::database(name)).exec(sql); }
+    const QString name = QStringLiteral("other copy");
+};
+
+QByteArray read_all(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString file() const { return dir_.filePath(QStringLiteral("data/history.sqlite")); }
+
+  private slots:
+    void init() {
+        QFile(dir_.filePath(QStringLiteral("data")))
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+    }
+
+    void kept_across_runs() {
+        {
+            HistoryStore store(file());
+            QVERIFY(store.open());
+            fill(store);
+        }
+        HistoryStore store(file());
+        QVERIFY(store.open());
+        const std::vector<Attempt> finished = store.finished_attempts(BankKey::built_in(), 1);
+        QCOMPARE(finished.size(), std::size_t(1));
+        QCOMPARE(finished[0].answered, 3);
+        QCOMPARE(finished[0].right, 2);
+        QCOMPARE(finished[0].percent(), 66);
+        QCOMPARE(finished[0].seconds, qint64(95));
+        QCOMPARE(finished[0].ending, TestEnding::finished);
+        QCOMPARE(finished[0].started, quiz_start().started);
+        // The test left half-way keeps its answer.
+        const std::vector<Attempt> all = store.all_attempts();
+        QCOMPARE(all.size(), std::size_t(2));
+        QCOMPARE(all[1].ending, TestEnding::not_finished);
+        QCOMPARE(all[1].answered, 1);
+        QVERIFY(store.finished_attempts(BankKey::built_in(), 2).empty());
+        QVERIFY(
+            store.finished_attempts({QStringLiteral("built-in"), QStringLiteral("x")}, 1).empty());
+    }
+
+    void missed_follow_the_last_answer() {
+        HistoryStore store(file());
+        QVERIFY(store.open());
+        fill(store);
+        // Record 1 was right, then wrong; record 5 wrong; record 9 right.
+        QCOMPARE(store.missed_records(BankKey::built_in(), 1), (std::vector<int>{1, 5}));
+        const qint64 c = store.begin_attempt(quiz_start(1, 2));
+        QVERIFY(store.record_answer(c, {5, 1, QStringLiteral("A"), false}));
+        // Graded again in the same test (BACK, NEXT): one asking, the last verdict counts.
+        QVERIFY(store.record_answer(c, {5, 1, QStringLiteral("B"), true}));
+        QCOMPARE(store.missed_records(BankKey::built_in(), 1), (std::vector<int>{1}));
+        const std::vector<QuestionHistory> missed = store.most_missed(BankKey::built_in(), 1, 10);
+        QCOMPARE(missed.size(), std::size_t(2));
+        QCOMPARE(missed[0].record, 1);  // asked twice, missed once, last wrong
+        QCOMPARE(missed[0].asked, 2);
+        QCOMPARE(missed[0].missed, 1);
+        QVERIFY(!missed[0].last_right);
+        QCOMPARE(missed[1].record, 5);
+        QCOMPARE(missed[1].asked, 2);
+        QCOMPARE(missed[1].missed, 1);
+        QVERIFY(missed[1].last_right);
+        QCOMPARE(store.all_attempts().back().answered, 1);
+        QCOMPARE(store.all_attempts().back().right, 1);
+    }
+
+    void earlier_scores() {
+        HistoryStore store(file());
+        QVERIFY(store.open());
+        QCOMPARE(store.earlier_scores(BankKey::built_in(), 1, TestKind::quiz, 0).count, 0);
+        for (int right : {30, 45, 20}) {
+            const qint64 a = store.begin_attempt(quiz_start());
+            store.end_attempt(a, {TestEnding::finished, right, 60});
+        }
+        AttemptStart missed = quiz_start(1, 4);
+        missed.kind = TestKind::missed;
+        store.end_attempt(store.begin_attempt(missed), {TestEnding::finished, 4, 10});
+        const qint64 now = store.begin_attempt(quiz_start());
+        const EarlierScores scores =
+            store.earlier_scores(BankKey::built_in(), 1, TestKind::quiz, now);
+        QCOMPARE(scores.count, 3);
+        QCOMPARE(scores.best, 88);  // 45 of 51
+        QCOMPARE(scores.last, 39);  // 20 of 51
+    }
+
+    void forget() {
+        HistoryStore store(file());
+        QVERIFY(store.open());
+        fill(store);
+        QVERIFY(store.forget());
+        QVERIFY(store.all_attempts().empty());
+        QVERIFY(store.missed_records(BankKey::built_in(), 1).empty());
+        QVERIFY(!read_all(file()).contains("ls -l"));
+        QVERIFY(store.begin_attempt(quiz_start()) > 0);
+    }
+
+    void two_copies_write_in_turn() {
+        HistoryStore first(file(), 2000);
+        HistoryStore second(file(), 2000);
+        QVERIFY(first.open());
+        QVERIFY(second.open());
+        const qint64 a = first.begin_attempt(quiz_start());
+        const qint64 b = second.begin_attempt(quiz_start(2));
+        for (int p = 1; p <= 20; ++p) {
+            QVERIFY(first.record_answer(a, {p * 4 - 3, p, QStringLiteral("A"), true}));
+            QVERIFY(second.record_answer(b, {p * 4 - 2, p, QStringLiteral("B"), false}));
+        }
+        QCOMPARE(first.all_attempts().size(), std::size_t(2));
+        QCOMPARE(first.missed_records(BankKey::built_in(), 2).size(), std::size_t(20));
+    }
+
+    void csv() {
+        std::vector<Attempt> attempts(2);
+        attempts[0].bank = {QStringLiteral("My \"best\", bank"), {}};
+        attempts[0].quiz = 2;
+        attempts[0].started = QDateTime(QDate(2026, 3, 1), QTime(8, 30, 5), Qt::UTC);
+        attempts[0].ending = TestEnding::quit;
+        attempts[0].questions = 51;
+        attempts[0].answered = 10;
+        attempts[0].right = 9;
+        attempts[0].seconds = 300;
+        attempts[1].bank = BankKey::built_in();
+        attempts[1].kind = TestKind::missed;
+        attempts[1].quiz = 1;
+        attempts[1].started = attempts[0].started;
+        attempts[1].questions = 4;
+        attempts[1].answered = 2;
+        attempts[1].right = 1;
+        const QByteArray csv = history_csv(attempts);
+        const QList<QByteArray> rows = csv.split('\n');
+        QCOMPARE(rows[0], QByteArray("started,bank,quiz,kind,ended,questions,answered,right,"
+                                     "percent,seconds\r"));
+        const QByteArray started =
+            attempts[0]
+                .started.toLocalTime()
+                .toOffsetFromUtc(attempts[0].started.toLocalTime().offsetFromUtc())
+                .toString(Qt::ISODate)
+                .toUtf8();
+        QCOMPARE(rows[1], started + ",\"My \"\"best\"\", bank\",2,quiz,quit,51,10,9,17,300\r");
+        QCOMPARE(rows[2], started + ",built-in,1,missed,not finished,4,2,1,25,\r");
+        QCOMPARE(history_csv({}),
+                 QByteArray("started,bank,quiz,kind,ended,questions,answered,right,percent,"
+                            "seconds\r\n"));
+    }
+
+    void export_to_file() {
+        const QString target = dir_.filePath(QStringLiteral("out.csv"));
+        // No history yet: the header alone, and no history file made for it.
+        QCOMPARE(export_history(file(), target), QString());
+        QCOMPARE(read_all(target).count('\n'), 1);
+        QVERIFY(!QFile::exists(file()));
+        {
+            HistoryStore store(file());
+            QVERIFY(store.open());
+            fill(store);
+        }
+        QCOMPARE(export_history(file(), target), QString());
+        QCOMPARE(read_all(target).count('\n'), 3);
+        QVERIFY(!export_history(file(), dir_.filePath(QStringLiteral("no/such/folder/x.csv")))
+                     .isEmpty());
+    }
+
+    // Every fault leaves the store closed (or fresh), tells the learner once what happened
+    // and keeps whatever was in the file.
+    void faults_data() {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("opens");        // a fresh history goes on
+        QTest::addColumn<bool>("moved_aside");  // the old file kept beside it
+        QTest::addColumn<bool>("fails_later");  // the open works, the first write fails
+        QTest::newRow("read-only folder")
+            << "read-only folder" << int(HistoryStore::Fault::cannot_open) << false << false
+            << false;
+        QTest::newRow("folder is a file")
+            << "folder is a file" << int(HistoryStore::Fault::cannot_open) << false << false
+            << false;
+        QTest::newRow("garbage") << "garbage" << int(HistoryStore::Fault::damaged) << true << true
+                                 << false;
+        QTest::newRow("truncated")
+            << "truncated" << int(HistoryStore::Fault::damaged) << true << true << false;
+        QTest::newRow("newer schema")
+            << "newer schema" << int(HistoryStore::Fault::newer_schema) << false << false << false;
+        QTest::newRow("locked") << "locked" << int(HistoryStore::Fault::locked) << true << false
+                                << true;
+    }
+    void faults() {
+        QFETCH(QString, make);
+        QFETCH(int, fault);
+        QFETCH(bool, opens);
+        QFETCH(bool, moved_aside);
+        QFETCH(bool, fails_later);
+
+        const QString folder = QFileInfo(file()).absolutePath();
+        QDir().mkpath(folder);
+        if (make == QLatin1String("folder is a file")) {
+            QDir(folder).removeRecursively();
+            QFile f(folder);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (make == QLatin1String("read-only folder")) {
+            if (geteuid() == 0) {
+                QSKIP("root writes into read-only folders");
+            }
+            QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        } else if (make == QLatin1String("garbage")) {
+            QFile f(file());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(5000, 'x'));
+        } else if (make == QLatin1String("truncated")) {
+            {
+                HistoryStore store(file());
+                QVERIFY(store.open());
+                for (int i = 0; i < 40; ++i) {
+                    const qint64 a = store.begin_attempt(quiz_start());
+                    for (int p = 1; p <= 5; ++p) {
+                        store.record_answer(a, {p, p, QString(400, u'x'), p % 2 == 0});
+                    }
+                }
+            }
+            QFile f(file());
+            QVERIFY(f.size() > 40000);
+            QVERIFY(f.resize(f.size() / 2));
+        } else if (make == QLatin1String("newer schema")) {
+            {
+                HistoryStore store(file());
+                QVERIFY(store.open());
+                fill(store);
+            }
+            OtherCopy other(file());
+            QVERIFY(other.exec(QStringLiteral("PRAGMA user_version = 99")));
+        }
+        const QByteArray before = read_all(file());
+
+        HistoryStore store(file(), 100);
+        std::unique_ptr<OtherCopy> other;
+        if (make == QLatin1String("locked")) {
+            QVERIFY(store.open());
+            other = std::make_unique<OtherCopy>(file());
+            QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(
+                other->exec(QStringLiteral("INSERT INTO attempts (bank, quiz, kind, questions,"
+                                           " started, random_questions, random_answers,"
+                                           " answer_when_wrong, answer_when_right, live_score,"
+                                           " back_button, timed, time_limit_minutes) VALUES"
+                                           " ('b', 1, 'quiz', 1, 'x', 0,0,0,0,0,0,0,0)")));
+        } else {
+            QCOMPARE(store.open(), opens);
+        }
+        if (fails_later) {
+            QCOMPARE(store.begin_attempt(quiz_start()), qint64(0));
+            QVERIFY(!store.is_open());
+        }
+        QCOMPARE(int(store.fault()), fault);
+        QVERIFY(store.fault_message().contains(QDir::toNativeSeparators(file())));
+        QCOMPARE(store.is_open(), opens && !fails_later);
+        if (moved_aside) {
+            QVERIFY(store.moved_to().startsWith(file() + QStringLiteral(".damaged-")));
+            QCOMPARE(read_all(store.moved_to()), before);
+            QVERIFY(store.fault_message().contains(store.moved_to()));
+            // The fresh history works.
+            QVERIFY(store.begin_attempt(quiz_start()) > 0);
+        } else if (make != QLatin1String("locked")) {
+            QCOMPARE(read_all(file()), before);
+        }
+        if (make == QLatin1String("read-only folder")) {
+            QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+
+    // A second damaged file on the same day does not overwrite the first.
+    void damaged_twice() {
+        QDir().mkpath(QFileInfo(file()).absolutePath());
+        for (char fill : {'x', 'y'}) {
+            QFile f(file());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(3000, fill));
+            f.close();
+            HistoryStore store(file());
+            QVERIFY(store.open());
+        }
+        const QStringList aside = QDir(QFileInfo(file()).absolutePath())
+                                      .entryList({QStringLiteral("history.sqlite.damaged-*")});
+        QCOMPARE(aside.size(), 2);
+    }
+
+    void export_of_damaged_history() {
+        QDir().mkpath(QFileInfo(file()).absolutePath());
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3000, 'x'));
+        f.close();
+        const QString message = export_history(file(), dir_.filePath(QStringLiteral("o.csv")));
+        QVERIFY(message.contains(QStringLiteral("damaged")));
+        QVERIFY(QFile::exists(file()));  // an export repairs nothing
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("o.csv"))));
+    }
+
+    // A full disk, made for real on a small memory file system; only root may mount one.
+    void disk_full() {
+        if (geteuid() != 0) {
+            QSKIP("needs root to mount a small file system");
+        }
+        const QString mount = dir_.filePath(QStringLiteral("small"));
+        QDir().mkpath(mount);
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mount}) != 0) {
+            QSKIP("no tmpfs could be mounted here");
+        }
+        const QString small_file = mount + QStringLiteral("/history.sqlite");
+        {
+            HistoryStore store(small_file, 100);
+            QVERIFY(store.open());
+            bool full = false;
+            for (int i = 0; i < 2000 && !full; ++i) {
+                const qint64 a = store.begin_attempt(quiz_start());
+                full = a == 0 || !store.record_answer(a, {1, 1, QString(4000, u'x'), true});
+            }
+            QVERIFY(full);
+            QCOMPARE(store.fault(), HistoryStore::Fault::disk_full);
+            QVERIFY(store.fault_message().contains(small_file));
+            QVERIFY(!store.is_open());
+        }
+        {
+            // What was written before the disk filled is still there.
+            HistoryStore again(small_file, 100);
+            if (again.open()) {
+                QVERIFY(!again.all_attempts().empty());
+            }
+        }
+        QProcess::execute(QStringLiteral("umount"), {mount});
+    }
+
+    void schema_from_an_empty_file_is_current() {
+        HistoryStore store(file());
+        QVERIFY(store.open());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("x"));
+        {
+            db.setDatabaseName(file());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+            QCOMPARE(q.value(0).toInt(), HistoryStore::schema_version);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("x"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "test_store.moc"
