@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "forms/platform.h"
+#include "opposite_options.h"
 #include "setup/options_rules.h"
 
 // Saves the options to the settings file named on the command line, over and over, switching
@@ -13,15 +14,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QtPlatform platform(QString::fromLocal8Bit(argv[1]));
-    OptionsState opposite;
-    opposite.answer_when_wrong = 0;
-    opposite.answer_when_right = 1;
-    opposite.random_questions = 0;
-    opposite.random_answers = 0;
-    opposite.timeron = 1;
-    opposite.scoregraph = 0;
-    opposite.backb = 0;
-    opposite.timeamount = QStringLiteral("45");
+    const OptionsState opposite = opposite_of_design_options();
     const SettingTexts sets[2] = {options_to_store(OptionsState{}), options_to_store(opposite)};
     std::puts("saving");
     std::fflush(stdout);

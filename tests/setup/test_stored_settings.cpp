@@ -15,6 +15,7 @@
 
 #include "base/numbers.h"
 #include "forms/settings_file.h"
+#include "opposite_options.h"
 #include "program.h"
 #include "scripted_platform.h"
 #include "setup/options_rules.h"
@@ -259,15 +260,7 @@ class TestStoredSettings : public QObject {
     void a_killed_save_leaves_old_or_new_options() {
         QTemporaryDir dir;
         const QString file = dir.filePath("veltrixtest.conf");
-        OptionsState opposite;
-        opposite.answer_when_wrong = 0;
-        opposite.answer_when_right = 1;
-        opposite.random_questions = 0;
-        opposite.random_answers = 0;
-        opposite.timeron = 1;
-        opposite.scoregraph = 0;
-        opposite.backb = 0;
-        opposite.timeamount = QStringLiteral("45");
+        const OptionsState opposite = opposite_of_design_options();
         QMap<QString, QString> sets[2];
         for (const auto& [key, text] : options_to_store(OptionsState{})) {
             sets[0][key] = text;
