@@ -14,5 +14,5 @@ done
 kill "$pid"
 grep -qx "$pid" <<<"$found"
 err=$(bash -c 'kill -l sshd' 2>&1 || true)
-grep -q 'invalid signal specification' <<<"$err"
+grep -q 'invalid signal' <<<"$err"
 echo "pgrep -x sshd printed $pid, the ID of the process started as ./sshd"
