@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bank/bank_command.h"
 #include "program.h"
 #include "shell/artwork.h"
 #include "shell/command_line.h"
@@ -47,11 +48,18 @@ int print(std::FILE* stream, const QString& text, int status) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    switch (early_request(argc, argv)) {
+    const EarlyCommand command = early_request(argc, argv);
+    switch (command.request) {
         case EarlyRequest::help:
             return print(stdout, help_text(), 0);
         case EarlyRequest::version:
             return print(stdout, version_text(), 0);
+        case EarlyRequest::check_bank:
+            return check_bank_command(command.file);
+        case EarlyRequest::export_bank:
+            return export_bank_command(command.format, command.file);
+        case EarlyRequest::wrong:
+            return print(stderr, command.message, 2);
         case EarlyRequest::none:
             break;
     }
