@@ -197,14 +197,16 @@ BankReading read_bank_bytes(const QString& file_name, const QByteArray& bytes) {
         return refuse(QStringLiteral("line %1 holds a NUL character: not a text file")
                           .arg(content.left(nul).count('\n') + 1));
     }
-    const QString text = QString::fromUtf8(content);
-    const BankFormat format = sniff_bank_format(text);
+    // XML is handed over as bytes; only the plain-text formats need the whole text decoded.
+    const bool xml = content.left(256).trimmed().startsWith('<');
+    const QString text = xml ? QString() : QString::fromUtf8(content);
+    const BankFormat format = xml ? BankFormat::moodle_xml : sniff_bank_format(text);
     if (rough_question_count(content, format) > bank_file_question_limit) {
         return refuse(QStringLiteral("more than 100,000 questions, more than a bank can hold"));
     }
     switch (format) {
         case BankFormat::moodle_xml:
-            return read_moodle_xml(file_name, text);
+            return read_moodle_xml(file_name, content);
         case BankFormat::aiken:
             return read_aiken(file_name, text);
         case BankFormat::gift:

@@ -26,6 +26,7 @@ class BankCollector {
     std::vector<BankQuiz> quizzes_;
 };
 
-BankReading read_moodle_xml(const QString& file_name, const QString& text);
+// Moodle XML is read from its UTF-8 bytes, as the XML reader takes them.
+BankReading read_moodle_xml(const QString& file_name, const QByteArray& utf8);
 BankReading read_gift(const QString& file_name, const QString& text);
 BankReading read_aiken(const QString& file_name, const QString& text);

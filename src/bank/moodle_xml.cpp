@@ -225,10 +225,10 @@ void XmlReader::question(qint64 line, const Node& q) {
 
 }  // namespace
 
-BankReading read_moodle_xml(const QString& file_name, const QString& text) {
+BankReading read_moodle_xml(const QString& file_name, const QByteArray& utf8) {
     BankReading reading;
     XmlReader reader(file_name, reading);
-    QXmlStreamReader xml(text);
+    QXmlStreamReader xml(utf8);
     QString error;
     bool in_quiz = false;
     int questions = 0;
@@ -267,7 +267,7 @@ BankReading read_moodle_xml(const QString& file_name, const QString& text) {
                             .arg(file_name)
                             .arg(xml.lineNumber())
                             .arg(xml.columnNumber())
-                            .arg(error);
+                            .arg(error.simplified());
         return reading;
     }
     reader.finish();
