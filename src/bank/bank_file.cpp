@@ -79,6 +79,12 @@ void BankCollector::add(qint64 line, const QString& name, QuestionRecord record)
     if (!fill_in && right == 0) {
         return skip(line, name, QStringLiteral("no right choice"));
     }
+    for (std::size_t k = 1; fill_in && k <= 6; ++k) {
+        if (record.answer_text[k].contains(QLatin1Char('*'))) {
+            note(line, name, QStringLiteral("the wildcard * is taken as it stands"));
+            break;
+        }
+    }
     for (BankQuiz& quiz : quizzes_) {
         if (quiz.name == category_) {
             quiz.questions.push_back(std::move(record));

@@ -153,7 +153,9 @@ void XmlReader::question(qint64 line, const Node& q) {
         }
     }
     const QString single_text = q.text_of(u"single").trimmed();
-    const bool single = truefalse || single_text == u"true" || single_text == u"1";
+    // A file without <single> means one right choice, as the platform reads it.
+    const bool single =
+        truefalse || q.child(u"single") == nullptr || single_text == u"true" || single_text == u"1";
     if (answers.size() > 6) {
         return out_.skip(line, name,
                          shortanswer ? QStringLiteral("more than six accepted answers")
