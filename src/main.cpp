@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bank/bank_command.h"
 #include "history/store.h"
 #include "program.h"
 #include "shell/artwork.h"
@@ -48,24 +49,25 @@ int print(std::FILE* stream, const QString& text, int status) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QString export_file;
-    switch (early_request(argc, argv, &export_file)) {
+    const EarlyCommand command = early_request(argc, argv);
+    switch (command.request) {
         case EarlyRequest::help:
             return print(stdout, help_text(), 0);
         case EarlyRequest::version:
             return print(stdout, version_text(), 0);
-        case EarlyRequest::missing_file:
-            return print(stderr,
-                         QStringLiteral("veltrix-quiz: --export-history needs a file name (see "
-                                        "veltrix-quiz --help)\n"),
-                         2);
         case EarlyRequest::export_history: {
             // No window: the database driver needs only the core application.
             QCoreApplication app(argc, argv);
-            const QString why = export_history(default_history_file(), export_file);
+            const QString why = export_history(default_history_file(), command.file);
             return why.isEmpty() ? 0
                                  : print(stderr, QStringLiteral("veltrix-quiz: ") + why + u'\n', 1);
         }
+        case EarlyRequest::check_bank:
+            return check_bank_command(command.file);
+        case EarlyRequest::export_bank:
+            return export_bank_command(command.format, command.file);
+        case EarlyRequest::wrong:
+            return print(stderr, command.message, 2);
         case EarlyRequest::none:
             break;
     }

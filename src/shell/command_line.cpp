@@ -3,51 +3,77 @@
 #include <algorithm>
 #include <cstring>
 
-EarlyRequest early_request(int argc, const char* const argv[], QString* file) {
+EarlyCommand early_request(int argc, const char* const argv[]) {
+    bool bank_command = false;
     for (int i = 1; i < argc; ++i) {
         const char* const option = "--export-history";
-        if (std::strcmp(argv[i], option) == 0) {
-            if (i + 1 >= argc) {
-                return EarlyRequest::missing_file;
+        const std::size_t length = std::strlen(option);
+        if (std::strcmp(argv[i], option) == 0 ||
+            (std::strncmp(argv[i], option, length) == 0 && argv[i][length] == '=')) {
+            const char* file = argv[i][length] == '=' ? argv[i] + length + 1
+                               : i + 1 < argc     ? argv[i + 1]
+                                                  : "";
+            if (*file == '\0') {
+                return {EarlyRequest::wrong,
+                        {},
+                        {},
+                        QStringLiteral("veltrix-quiz: --export-history needs a file name (see "
+                                       "veltrix-quiz --help)\n")};
             }
-            if (file) {
-                *file = QString::fromLocal8Bit(argv[i + 1]);
-            }
-            return EarlyRequest::export_history;
-        }
-        if (std::strncmp(argv[i], option, std::strlen(option)) == 0 &&
-            argv[i][std::strlen(option)] == '=') {
-            if (argv[i][std::strlen(option) + 1] == '\0') {
-                return EarlyRequest::missing_file;
-            }
-            if (file) {
-                *file = QString::fromLocal8Bit(argv[i] + std::strlen(option) + 1);
-            }
-            return EarlyRequest::export_history;
+            return {EarlyRequest::export_history, {}, QString::fromLocal8Bit(file), {}};
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            return EarlyRequest::help;
+            return {EarlyRequest::help, {}, {}, {}};
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            return EarlyRequest::version;
+            return {EarlyRequest::version, {}, {}, {}};
         }
+        bank_command = bank_command || std::strcmp(argv[i], "--check-bank") == 0 ||
+                       std::strcmp(argv[i], "--export-bank") == 0;
     }
-    return EarlyRequest::none;
+    if (!bank_command) {
+        return {};
+    }
+    // A bank command stands alone: the options of windows mean nothing to it.
+    const auto argument = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
+    if (argc == 3 && std::strcmp(argv[1], "--check-bank") == 0) {
+        return {EarlyRequest::check_bank, {}, argument(2), {}};
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--export-bank") == 0 &&
+        (std::strcmp(argv[2], "moodle") == 0 || std::strcmp(argv[2], "gift") == 0)) {
+        return {EarlyRequest::export_bank, argument(2), argument(3), {}};
+    }
+    return {EarlyRequest::wrong,
+            {},
+            {},
+            QStringLiteral("veltrix-quiz: use --check-bank FILE or --export-bank moodle|gift "
+                           "FILE alone (see veltrix-quiz --help)\n")};
 }
 
 QString help_text() {
     return QStringLiteral(
         "Usage: veltrix-quiz [Qt options]\n"
         "       veltrix-quiz --export-history FILE\n"
+        "       veltrix-quiz --check-bank FILE\n"
+        "       veltrix-quiz --export-bank moodle|gift FILE\n"
         "Corvane Intro Quiz 2.4, a practice test for an introductory Linux course, on the\n"
         "Veltrix Test Engine " VELTRIX_VERSION
         ". The test and its options are chosen in its "
         "windows.\n"
         "\n"
-        "  --help                 show this text and exit\n"
-        "  --version              show the version and exit\n"
-        "  --export-history FILE  write the history of your tests to FILE as CSV (- for\n"
-        "                         standard output) and exit; no display is needed\n"
+        "  --help     show this text and exit\n"
+        "  --version  show the version and exit\n"
+        "  --export-history FILE\n"
+        "             write the history of your tests to FILE as CSV (- for standard\n"
+        "             output) and exit\n"
+        "  --check-bank FILE\n"
+        "             read a bank file (Moodle XML, GIFT or Aiken, known by its content) and\n"
+        "             print a line for each question skipped or changed, then the count;\n"
+        "             exit status 0 when at least one question can be used, else 1\n"
+        "  --export-bank moodle|gift FILE\n"
+        "             write the built-in questions to FILE as Moodle XML or GIFT, one\n"
+        "             category for each quiz\n"
+        "These need no display.\n"
         "\n"
         "Qt's own options, such as -platform, -display and -style, are accepted.\n"
         "See the manual page veltrix-quiz(1).\n");

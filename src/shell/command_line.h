@@ -4,14 +4,22 @@
 #include <QStringList>
 
 // The program keeps no settings on its command line: it answers --help and --version, writes
-// the learner's history out with --export-history, and leaves Qt's own options (-platform,
-// -display, -style, ...) to Qt, which takes them out of the arguments while the application
-// starts. Anything else is a mistake.
-enum class EarlyRequest { none, help, version, export_history, missing_file };
+// the learner's history out with --export-history, checks and writes bank files, and leaves
+// Qt's own options (-platform, -display, -style, ...) to Qt, which takes them out of the
+// arguments while the application starts. Anything else is a mistake.
+enum class EarlyRequest { none, help, version, export_history, check_bank, export_bank, wrong };
 
-// Looked for before the application starts, so that these work without a display. For
-// --export-history FILE (or --export-history=FILE), `file` is set to FILE.
-EarlyRequest early_request(int argc, const char* const argv[], QString* file = nullptr);
+// What is asked before the application starts, so that all of it works without a display:
+// the file of --export-history (--export-history=FILE too) and of the bank commands, the
+// bank format ("moodle" or "gift"), and for a wrong command line the one line for standard
+// error.
+struct EarlyCommand {
+    EarlyRequest request = EarlyRequest::none;
+    QString format;
+    QString file;
+    QString message;
+};
+EarlyCommand early_request(int argc, const char* const argv[]);
 
 QString help_text();
 QString version_text();

@@ -64,6 +64,35 @@ class TestCommandLine : public QObject {
             << ""
             << "veltrix-quiz: unknown argument 'quiz1' (see veltrix-quiz --help)\n";
         QTest::newRow("no display") << QStringList{} << false << 1 << "" << no_display;
+        const QString files = QStringLiteral(VELTRIX_BANK_FILES "/");
+        const QString wrong_bank = QStringLiteral(
+            "veltrix-quiz: use --check-bank FILE or --export-bank moodle|gift FILE alone "
+            "(see veltrix-quiz --help)\n");
+        QTest::newRow("check a bank without a display")
+            << QStringList{"--check-bank", files + "gift_skipped.gift"} << false << 0
+            << files +
+                   "gift_skipped.gift:16: skipped: \"Unclosed\": the answers' { is never "
+                   "closed by }\n"
+                   "1 question in 1 quiz, 7 skipped\n"
+            << "";
+        QTest::newRow("check a bank of nothing usable")
+            << QStringList{"--check-bank", files + "gift_skipped.gift.expected"} << false << 1
+            << "0 questions in 0 quizzes, "
+            << "";
+        QTest::newRow("check a file that is not there")
+            << QStringList{"--check-bank", "/nonexistent/bank.gift"} << false << 1 << ""
+            << "veltrix-quiz: /nonexistent/bank.gift: no such file\n";
+        QTest::newRow("check without a file")
+            << QStringList{"--check-bank"} << false << 2 << "" << wrong_bank;
+        QTest::newRow("check with a window option")
+            << QStringList{"--check-bank", "a.gift", "-style", "fusion"} << false << 2 << ""
+            << wrong_bank;
+        QTest::newRow("export to an unknown format")
+            << QStringList{"--export-bank", "csv", "a.csv"} << false << 2 << "" << wrong_bank;
+        QTest::newRow("export where nothing can be written")
+            << QStringList{"--export-bank", "gift", "/nonexistent/bank.gift"} << false << 1 << ""
+            << "veltrix-quiz: /nonexistent/bank.gift: cannot be written: No such file or "
+               "directory\n";
         QTest::newRow("-platform before the environment")
             << QStringList{"-platform", "xcb"} << true << 1 << "" << no_display;
         QTest::newRow("history without a display, none kept yet")
@@ -160,6 +189,27 @@ class TestCommandLine : public QObject {
         QVERIFY2(err.contains(QStringLiteral("damaged")) && err.contains(history), qPrintable(err));
         QVERIFY(refused.readAllStandardOutput().isEmpty());
         QCOMPARE(QFileInfo(history).size(), qint64(4096));
+    }
+
+    // What the program writes, the program reads back whole.
+    void export_then_check_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("moodle") << "moodle";
+        QTest::newRow("gift") << "gift";
+    }
+    void export_then_check() {
+        QFETCH(QString, format);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("bank"));
+        QProcess program;
+        program.start(QStringLiteral(VELTRIX_PROGRAM), {"--export-bank", format, file});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        program.start(QStringLiteral(VELTRIX_PROGRAM), {"--check-bank", file});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(),
+                 QByteArray("204 questions in 4 quizzes, 0 skipped\n"));
     }
 };
 

@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "bank/bank_file.h"
+
+// Reading a teacher's large bank: 10,000 questions, the built-in ones over and over, as the
+// program's own writers put them.
+namespace {
+
+BankFile large_bank() {
+    const BankFile built_in = built_in_bank_file();
+    BankFile bank = built_in;
+    for (BankQuiz& quiz : bank.quizzes) {
+        quiz.questions.clear();
+    }
+    for (int i = 0; bank.question_count() < 10000; ++i) {
+        const BankQuiz& from = built_in.quizzes[std::size_t(i % 4)];
+        BankQuiz& to = bank.quizzes[std::size_t(i % 4)];
+        to.questions.push_back(from.questions[std::size_t(i / 4) % from.questions.size()]);
+    }
+    return bank;
+}
+
+void read_large(benchmark::State& state, const QByteArray& bytes) {
+    for (auto _ : state) {
+        const BankReading reading = read_bank_bytes(QStringLiteral("large"), bytes);
+        if (reading.bank.question_count() != 10000) {
+            state.SkipWithError("the bank did not read back whole");
+        }
+    }
+    state.counters["MB"] = double(bytes.size()) / 1e6;
+}
+
+}  // namespace
+
+static void read_moodle_xml_10000(benchmark::State& state) {
+    read_large(state, write_moodle_xml(large_bank()));
+}
+BENCHMARK(read_moodle_xml_10000)->Unit(benchmark::kMillisecond);
+
+// The same with every text read as HTML, as most files from the platform are.
+static void read_moodle_xml_html_10000(benchmark::State& state) {
+    read_large(state, write_moodle_xml(large_bank()).replace("\"plain_text\"", "\"html\""));
+}
+BENCHMARK(read_moodle_xml_html_10000)->Unit(benchmark::kMillisecond);
+
+static void read_gift_10000(benchmark::State& state) {
+    read_large(state, write_gift(large_bank()));
+}
+BENCHMARK(read_gift_10000)->Unit(benchmark::kMillisecond);
+
+static void write_both_10000(benchmark::State& state) {
+    const BankFile bank = large_bank();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(write_moodle_xml(bank));
+        benchmark::DoNotOptimize(write_gift(bank));
+    }
+}
+BENCHMARK(write_both_10000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

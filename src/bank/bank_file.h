@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "bank/question_bank.h"
+
+// A bank read from a teacher's file: its quizzes, each named by the last part of its
+// category path (or after the file when the file has no categories), each holding questions
+// with the content fields of QuestionRecord filled and texts in lines joined by CR LF.
+struct BankQuiz {
+    QString name;
+    std::vector<QuestionRecord> questions;
+};
+
+struct BankFile {
+    std::vector<BankQuiz> quizzes;
+    int question_count() const;
+};
+
+enum class BankFormat { moodle_xml, gift, aiken };
+
+// What reading a file gave: the bank, one report line per question skipped or changed
+// ("FILE:LINE: skipped: REASON", "FILE:LINE: note: WHAT"), and, when the file as a whole
+// cannot be read, the one-line reason (then the bank is empty).
+struct BankReading {
+    BankFile bank;
+    QStringList report;
+    int skipped = 0;
+    QString error;
+};
+
+inline constexpr qint64 bank_file_byte_limit = 50LL * 1024 * 1024;
+inline constexpr int bank_file_question_limit = 100000;
+
+// Recognised from the content, never from the file name: an XML document whose root is
+// "quiz", lettered choices followed by an ANSWER: line, else GIFT.
+BankFormat sniff_bank_format(const QString& text);
+
+// The whole reading of the bytes of a file: limits, encoding, format, questions.
+// `file_name` only names the file in the report and the single quiz of a file without
+// categories; it is never opened.
+BankReading read_bank_bytes(const QString& file_name, const QByteArray& bytes);
+
+// Reads the file itself, refusing one over the size limit before reading it.
+BankReading read_bank_file(const QString& path);
+
+// The last line of a check: "N questions in Q quizzes, M skipped".
+QString bank_summary(const BankReading& reading);
+
+// The built-in bank as four quizzes, "Quiz #1" .. "Quiz #4", as the options screen names them.
+BankFile built_in_bank_file();
+
+// Writers: files that the readers above, and the learning platform's importer, accept.
+QByteArray write_moodle_xml(const BankFile& bank);
+QByteArray write_gift(const BankFile& bank);

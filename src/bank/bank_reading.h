@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "bank/bank_file.h"
+
+// What the three readers share: the report, the quizzes by category, and the checks every
+// question passes before it joins the bank. Readers see the text already decoded.
+class BankCollector {
+  public:
+    BankCollector(QString file_name, BankReading& reading);
+
+    void set_category(const QString& path);
+    void skip(qint64 line, const QString& name, const QString& reason);
+    void note(qint64 line, const QString& name, const QString& what);
+    // Checks the question's shape and adds it to the current category's quiz, or skips it.
+    void add(qint64 line, const QString& name, QuestionRecord record);
+    // Puts the quizzes in place; a file without categories gives one quiz named after it.
+    void finish();
+
+  private:
+    QString where(qint64 line) const;
+    QString file_name_;
+    BankReading& reading_;
+    QString category_;
+    std::vector<BankQuiz> quizzes_;
+};
+
+// Moodle XML is read from its UTF-8 bytes, as the XML reader takes them.
+BankReading read_moodle_xml(const QString& file_name, const QByteArray& utf8);
+BankReading read_gift(const QString& file_name, const QString& text);
+BankReading read_aiken(const QString& file_name, const QString& text);
