@@ -10,9 +10,12 @@ EarlyCommand early_request(int argc, const char* const argv[]) {
         const std::size_t length = std::strlen(option);
         if (std::strcmp(argv[i], option) == 0 ||
             (std::strncmp(argv[i], option, length) == 0 && argv[i][length] == '=')) {
-            const char* file = argv[i][length] == '=' ? argv[i] + length + 1
-                               : i + 1 < argc     ? argv[i + 1]
-                                                  : "";
+            const char* file = "";
+            if (argv[i][length] == '=') {
+                file = argv[i] + length + 1;
+            } else if (i + 1 < argc) {
+                file = argv[i + 1];
+            }
             if (*file == '\0') {
                 return {EarlyRequest::wrong,
                         {},
