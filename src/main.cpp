@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "bank/bank_command.h"
@@ -65,18 +66,25 @@ int main(int argc, char* argv[]) {
         case EarlyRequest::check_bank:
             return check_bank_command(command.file);
         case EarlyRequest::export_bank:
-            return export_bank_command(command.format, command.file);
+            return export_bank_command(command.format, command.file, command.bank);
         case EarlyRequest::wrong:
             return print(stderr, command.message, 2);
         case EarlyRequest::none:
             break;
+    }
+    std::optional<OpenedBank> bank;
+    if (!command.bank.isEmpty()) {
+        if (const int status = open_bank_command(command.bank, bank.emplace()); status != 0) {
+            return status;
+        }
     }
     // Before Qt starts, so that a mistake is reported alike with or without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (const QString unknown = first_unknown_argument(arguments); !unknown.isNull()) {
+    if (const QString unknown = first_unknown_argument(without_bank_option(arguments));
+        !unknown.isNull()) {
         return print(stderr, unknown_argument_message(unknown), 2);
     }
 
@@ -85,7 +93,8 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(qt_handler);
     // Qt has taken its own options out of the arguments. Some are only taken on one platform
     // (-display, -title and -icon on X11): whatever is left is not for us.
-    if (const QStringList left = QCoreApplication::arguments(); left.size() > 1) {
+    if (const QStringList left = without_bank_option(QCoreApplication::arguments());
+        left.size() > 1) {
         return print(stderr, unknown_argument_message(left.at(1)), 2);
     }
     pass_held_messages(qt_handler);
@@ -97,6 +106,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QtPlatform platform({}, default_history_file());
     Program program(platform);
+    program.opened_bank = std::move(bank);
     program.start();
     set_program_icon_once_shown(*program.welcome.window());
     return QApplication::exec();

@@ -22,6 +22,27 @@ std::array<Form*, 9> Program::forms() {
             &progress, &quest,   &theanswer, &welcome};
 }
 
+void Program::fill_bank() {
+    fill_question_bank(bank, info);
+    number_questions(bank);
+    if (opened_bank) {
+        fill_question_bank(bank, opened_bank->bank);
+        info.test_title = opened_bank->name;
+        history.bank = {opened_bank->name, opened_bank->hash};
+    } else {
+        history.bank = BankKey::built_in();
+    }
+}
+
+void Program::use_bank(std::optional<OpenedBank> opened) {
+    opened_bank = std::move(opened);
+    bank = QuestionBank{};
+    fill_bank();
+    reset_test_state(bank);
+    welcome.show_bank_name();
+    pick_a_quiz.show_bank();
+}
+
 void Program::start() {
     center_form(welcome);
     welcome.load();

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <array>
+#include <optional>
 
+#include "bank/bank_file.h"
 #include "bank/question_bank.h"
 #include "base/random.h"
 #include "forms/platform.h"
@@ -50,8 +52,17 @@ class Program : public FormHost {
     // A message box of the program; like a modal window, it holds the test's time-out.
     void message_box(const QString& text, const QString& title);
 
+    // Runs the program on a bank file's questions, or again on the built-in ones (nothing):
+    // the bank, its name in the windows and its history follow.
+    void use_bank(std::optional<OpenedBank> opened);
+    // Fills the bank with the built-in questions, or those of the bank file in use.
+    void fill_bank();
+    // The bank's name for windows: the test's title, or the bank file's name.
+    const QString& bank_name() const { return info.test_title; }
+
     Platform& platform;
     QuestionBank bank;
+    std::optional<OpenedBank> opened_bank;  // the bank file in use; none: the built-in bank
     ProductInfo info;
     TestOptions options;
     TestRun run;

@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <cstdio>
+#include <utility>
 
 #include "bank/bank_file.h"
 
@@ -11,23 +12,57 @@ void put(std::FILE* stream, const QString& line) {
     std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
 }
 
+// Reads a bank file; true when it can be read at all, else its reason is on standard error.
+bool read_or_tell(const QString& file, BankReading& reading) {
+    reading = read_bank_file(file);
+    if (!reading.error.isEmpty()) {
+        put(stderr, QStringLiteral("veltrix-quiz: ") + reading.error);
+        return false;
+    }
+    return true;
+}
+
+void put_report(std::FILE* stream, const BankReading& reading) {
+    for (const QString& line : reading.report) {
+        put(stream, line);
+    }
+    put(stream, bank_summary(reading));
+}
+
 }  // namespace
 
 int check_bank_command(const QString& file) {
-    const BankReading reading = read_bank_file(file);
-    if (!reading.error.isEmpty()) {
-        put(stderr, QStringLiteral("veltrix-quiz: ") + reading.error);
+    BankReading reading;
+    if (!read_or_tell(file, reading)) {
         return 1;
     }
-    for (const QString& line : reading.report) {
-        put(stdout, line);
-    }
-    put(stdout, bank_summary(reading));
+    put_report(stdout, reading);
     return reading.bank.question_count() > 0 ? 0 : 1;
 }
 
-int export_bank_command(const QString& format, const QString& file) {
-    const BankFile bank = built_in_bank_file();
+int open_bank_command(const QString& file, OpenedBank& opened) {
+    BankReading reading;
+    if (!read_or_tell(file, reading)) {
+        return 1;
+    }
+    if (reading.bank.question_count() == 0) {
+        put_report(stderr, reading);
+        put(stderr, QStringLiteral("veltrix-quiz: %1: no question can be used").arg(file));
+        return 1;
+    }
+    if (!reading.report.isEmpty()) {
+        put_report(stderr, reading);
+    }
+    opened = opened_bank(file, std::move(reading));
+    return 0;
+}
+
+int export_bank_command(const QString& format, const QString& file, const QString& bank_file) {
+    BankReading reading;
+    if (!bank_file.isEmpty() && !read_or_tell(bank_file, reading)) {
+        return 1;
+    }
+    const BankFile bank = bank_file.isEmpty() ? built_in_bank_file() : std::move(reading.bank);
     const QByteArray bytes = format == u"gift" ? write_gift(bank) : write_moodle_xml(bank);
     // Written whole or not at all: an existing file is replaced only once the new one is
     // complete.

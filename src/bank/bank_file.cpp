@@ -1,5 +1,6 @@
 #include "bank/bank_file.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -244,7 +245,37 @@ BankReading read_bank_file(const QString& path) {
     }
     // Read one byte past the limit, so that a file that grew since it was measured is still
     // refused without holding all of it.
-    return read_bank_bytes(path, file.read(bank_file_byte_limit + 1));
+    const QByteArray bytes = file.read(bank_file_byte_limit + 1);
+    reading = read_bank_bytes(path, bytes);
+    reading.content_hash =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return reading;
+}
+
+OpenedBank opened_bank(const QString& path, BankReading&& reading) {
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    return {base.isEmpty() ? info.fileName() : base, std::move(reading.content_hash),
+            std::move(reading.bank)};
+}
+
+void fill_question_bank(QuestionBank& bank, const BankFile& file) {
+    const int count = file.question_count();
+    bank.records.assign(std::size_t(std::max(count, int(QuestionBank::last_slot)) + 1), {});
+    bank.quiz_names.clear();
+    bank.quiz_first.clear();
+    int slot = 1;
+    for (const BankQuiz& quiz : file.quizzes) {
+        bank.quiz_names << quiz.name;
+        bank.quiz_first.push_back(slot);
+        for (const QuestionRecord& question : quiz.questions) {
+            QuestionRecord& r = bank[slot];
+            r = question;
+            r.question_id = slot++;
+        }
+    }
+    bank.quiz_first.push_back(slot);
+    bank.question_count = count;
 }
 
 QString bank_summary(const BankReading& reading) {

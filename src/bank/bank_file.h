@@ -30,6 +30,7 @@ struct BankReading {
     QStringList report;
     int skipped = 0;
     QString error;
+    QString content_hash;  // of the file's bytes (SHA-256, hex), set by read_bank_file
 };
 
 inline constexpr qint64 bank_file_byte_limit = 50LL * 1024 * 1024;
@@ -52,6 +53,18 @@ QString bank_summary(const BankReading& reading);
 
 // The built-in bank as four quizzes, "Quiz #1" .. "Quiz #4", as the options screen names them.
 BankFile built_in_bank_file();
+
+// A bank file the program runs on in place of the built-in bank.
+struct OpenedBank {
+    QString name;  // the file's name without its folder and extension, as the windows show it
+    QString hash;  // of the file's content: the learner's history keeps each bank apart
+    BankFile bank;
+};
+OpenedBank opened_bank(const QString& path, BankReading&& reading);
+
+// Puts a bank file's quizzes into `bank` in place of whatever it held: quiz after quiz in
+// consecutive slots from 1, each question numbered by its slot, no test state.
+void fill_question_bank(QuestionBank& bank, const BankFile& file);
 
 // Writers: files that the readers above, and the learning platform's importer, accept.
 QByteArray write_moodle_xml(const BankFile& bank);

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
 
 #include "base/numbers.h"
 
@@ -15,6 +16,22 @@ bool is_fill_in(const QuestionRecord& record) {
 
 int bank_index(int quiz_question, int quiz) {
     return (quiz_question - 1) * 4 + quiz;
+}
+
+int QuizPlace::number_of(int slot) const {
+    if (slot < first || (slot - first) % stride != 0) {
+        return 0;
+    }
+    const int n = (slot - first) / stride + 1;
+    return n <= size ? n : 0;
+}
+
+QuizPlace QuestionBank::quiz_place(int quiz) const {
+    if (is_built_in()) {
+        return {quiz, 4, question_count / 4};  // as bank_index lays them out
+    }
+    const auto q = std::size_t(std::clamp(quiz, 1, quiz_count()));
+    return {quiz_first.at(q - 1), 1, quiz_first.at(q) - quiz_first.at(q - 1)};
 }
 
 namespace {
@@ -134,17 +151,17 @@ void fill_question_bank(QuestionBank& bank, ProductInfo& info) {
         slot.diagram_file = from.diagram_file;
         slot.exhibit_file = from.exhibit_file;
     }
-    bank.question_count = std::int16_t(content.size());
+    bank.question_count = int(content.size());
 }
 
 void number_questions(QuestionBank& bank) {
     for (int i = 1; i <= 300; ++i) {
-        bank[i].question_id = std::int16_t(i);
+        bank[i].question_id = i;
     }
 }
 
 void reset_test_state(QuestionBank& bank) {
-    for (int i = 1; i <= 400; ++i) {
+    for (int i = 1; i <= std::max(400, bank.question_count); ++i) {
         QuestionRecord& r = bank[i];
         r.typed_answer.clear();
         r.answers_arranged = 0;

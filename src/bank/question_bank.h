@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,7 +17,7 @@ struct QuestionRecord {
     QString question_type;  // "single_answer", "multi_answer" or "fill_in_the_blank"
     std::array<QString, 4> diagram_file;
     std::array<QString, 4> exhibit_file;
-    std::int16_t question_id = 0;
+    int question_id = 0;
     QString clue;
     QString reference;
     // Per-test state.
@@ -39,10 +40,29 @@ inline constexpr std::int16_t in_test = 3;
 // type is a choice question.
 bool is_fill_in(const QuestionRecord& record);
 
+// Where a quiz's questions lie in the bank: the n-th in slot first + (n - 1) * stride.
+struct QuizPlace {
+    int first = 1;
+    int stride = 1;
+    int size = 0;
+    int slot(int n) const { return first + (n - 1) * stride; }
+    // The quiz's own number of a bank slot; 0 when the slot is not one of the quiz's.
+    int number_of(int slot) const;
+};
+
 struct QuestionBank {
     static constexpr int last_slot = 1000;
     std::vector<QuestionRecord> records = std::vector<QuestionRecord>(last_slot + 1);
-    std::int16_t question_count = 0;
+    int question_count = 0;
+    // The quizzes of a bank file, by name, each in consecutive slots from quiz_first[q - 1];
+    // quiz_first ends with the slot after the last question. Both are empty for the built-in
+    // bank, whose four quizzes interleave.
+    QStringList quiz_names;
+    std::vector<int> quiz_first;
+
+    bool is_built_in() const { return quiz_first.empty(); }
+    int quiz_count() const { return is_built_in() ? 4 : int(quiz_names.size()); }
+    QuizPlace quiz_place(int quiz) const;
 
     QuestionRecord& operator[](int index) { return records.at(std::size_t(index)); }
     const QuestionRecord& operator[](int index) const { return records.at(std::size_t(index)); }
@@ -67,7 +87,8 @@ void fill_question_bank(QuestionBank& bank, ProductInfo& info);
 // Gives bank slots 1..300 their own slot number as question id.
 void number_questions(QuestionBank& bank);
 
-// Clears the per-test state of bank slots 1..400 before a new test.
+// Clears the per-test state of bank slots 1..400 (of every slot of a larger bank) before a
+// new test.
 void reset_test_state(QuestionBank& bank);
 
 // The bank slot of the n-th question of quiz `quiz`: quizzes interleave, so quiz q holds

@@ -86,6 +86,15 @@ QString QtPlatform::save_file_name(const QString& title, const QString& suggeste
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
+QString QtPlatform::open_file_name(const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, filter);
+}
+
+QString default_cache_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/veltrixtest");
+}
+
 void QtPlatform::run_modal(Form& form) {
     QPointer<FormWindow> window = form.window();
     window->setWindowModality(Qt::ApplicationModal);

@@ -57,8 +57,15 @@ class Platform {
     // The file to write to, chosen by the user; empty when they cancelled.
     virtual QString save_file_name(const QString& title, const QString& suggested,
                                    const QString& filter) = 0;
+    // The file the user picks to open; an empty text when cancelled.
+    virtual QString open_file_name(const QString& title, const QString& filter) = 0;
+    // Where the program keeps files it can make again (the pictures of bank files).
+    virtual QString cache_folder() = 0;
     virtual void end_program() = 0;
 };
+
+// The user's cache folder of the program, ~/.cache/veltrixtest ($XDG_CACHE_HOME honoured).
+QString default_cache_folder();
 
 // The desktop: Qt's screens, message boxes, event loops and the per-user settings store, an
 // INI file (application key "veltrixtest", section "stuff") that each save replaces whole.
@@ -85,6 +92,8 @@ class QtPlatform : public Platform {
                  const QString& no) override;
     QString save_file_name(const QString& title, const QString& suggested,
                            const QString& filter) override;
+    QString open_file_name(const QString& title, const QString& filter) override;
+    QString cache_folder() override { return default_cache_folder(); }
     void end_program() override;
 
   private:

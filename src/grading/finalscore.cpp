@@ -46,6 +46,10 @@ void FinalScore::build() {
         add(ControlKind::label, QStringLiteral("progress_line"), 4200, 1080, 4815, 615, {});
     c_.progress_line->set_font(sans, 9.75, true);
     c_.progress_line->as<QLabel>()->setWordWrap(true);
+    // A bank file's test names its bank and quiz under that line.
+    c_.bank_line =
+        add(ControlKind::label, QStringLiteral("bank_line"), 4200, 1740, 4815, 255, {});
+    c_.bank_line->set_font(sans, 8.25, true);
     c_.my_progress = add(ControlKind::button, QStringLiteral("my_progress"), 7080, 2040, 1935, 375,
                          QStringLiteral("My &Progress"));
     c_.my_progress->on_click = [this] { program.progress.open(program.run.quiz_number, *this); };
@@ -91,6 +95,14 @@ void FinalScore::on_load() {
     program.history.test_ended(run, program.platform.now());
     c_.progress_line->set_text(program.history.results_line(run));
     c_.progress_line->set_visible(!c_.progress_line->text().isEmpty());
+    const QuestionBank& bank = program.bank;
+    const QString name = bank.is_built_in() ? QString()
+                                            : program.bank_name() + QStringLiteral(": ") +
+                                                  bank.quiz_names.value(run.quiz_number - 1);
+    c_.bank_line->set_text(name);
+    c_.bank_line->set_visible(!name.isEmpty());
+    set_caption(name.isEmpty() ? QStringLiteral("Test Results")
+                               : QStringLiteral("Test Results - ") + name);
     calc_list();
     tell_results();
 }
@@ -121,7 +133,7 @@ void FinalScore::review_selected() {
     }
     TestRun& run = program.run;
     const int position = std::clamp(entry_position(entry), 1, std::max<int>(run.test_length, 1));
-    run.current_index = std::int16_t(run.index_at(position));
+    run.current_index = run.index_at(position);
     run.current_question = program.bank[run.current_index];
     // The verdict follows the reviewed question's own result, not the last grading.
     show_answer(

@@ -36,6 +36,7 @@ class FinalScore : public Form {
         std::array<Control*, 3> whichq;
         Control* List1;
         Control* progress_line;  // this score beside the learner's earlier ones
+        Control* bank_line;      // the bank file and quiz of the test
         Control* my_progress;
     } c_{};
     Controls& ui() {

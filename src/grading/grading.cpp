@@ -34,7 +34,7 @@ Tally check_answer(Program& program, const GivenAnswer& answer, Form& opener) {
         if (program.options.show_answer_when_right == 1) {
             show_answer(program, run.answer_status, opener);
         }
-        run.right_count = std::int16_t(run.right_count + 1);
+        ++run.right_count;
         record.result = result_code::right;
     } else {
         if (program.options.show_answer_when_wrong == 1) {
@@ -43,7 +43,7 @@ Tally check_answer(Program& program, const GivenAnswer& answer, Form& opener) {
         record.result = result_code::wrong;
     }
     const Tally tally = tally_test(program.bank, run);
-    run.right_count = std::int16_t(tally.right);
+    run.right_count = tally.right;
     return tally;
 }
 
@@ -61,7 +61,7 @@ void show_answer(Program& program, std::int16_t status, Form& opener) {
 }
 
 void end_the_test(Program& program) {
-    program.run.position = std::int16_t(program.run.position - 1);
+    --program.run.position;
     open_results(program);
 }
 

@@ -99,7 +99,7 @@ QString answer_summary(const QuestionRecord& q, std::int16_t status) {
          q.explanation});
 }
 
-QString corrections_subject(std::int16_t question_id, const QString& test_title,
+QString corrections_subject(int question_id, const QString& test_title,
                             const QString& product_id) {
     const QString eight(8, QLatin1Char(' '));
     return QStringLiteral("Question ID (QID)= ") + number_text(question_id).trimmed() + eight +
@@ -107,7 +107,7 @@ QString corrections_subject(std::int16_t question_id, const QString& test_title,
            product_id + QStringLiteral("    ");
 }
 
-QString corrections_link(const QString& author_email, std::int16_t question_id,
+QString corrections_link(const QString& author_email, int question_id,
                          const QString& test_title, const QString& product_id) {
     QString link = QStringLiteral("mailto:") + author_email + QStringLiteral("?subject=") +
                    corrections_subject(question_id, test_title, product_id);

@@ -42,11 +42,11 @@ QString answer_window_text(const QuestionRecord& question, std::int16_t status);
 QString answer_summary(const QuestionRecord& question, std::int16_t status);
 
 // The mailto link for reporting an error in a question, every space written as %20.
-QString corrections_link(const QString& author_email, std::int16_t question_id,
+QString corrections_link(const QString& author_email, int question_id,
                          const QString& test_title, const QString& product_id);
 
 // The subject of that mail, as the author reads it.
-QString corrections_subject(std::int16_t question_id, const QString& test_title,
+QString corrections_subject(int question_id, const QString& test_title,
                             const QString& product_id);
 
 // What the answer window says when the desktop has no mail program for that link: where to

@@ -34,7 +34,7 @@ void TheAnswer::build() {
     Closeb_->on_click = [this] { hide(); };
     mail->on_click = [this] {
         const ProductInfo& info = program.info;
-        const std::int16_t question_id = program.run.current_question.question_id;
+        const int question_id = program.run.current_question.question_id;
         if (!program.platform.open_url(corrections_link(info.author_email, question_id,
                                                         info.test_title, info.product_id))) {
             program.message_box(

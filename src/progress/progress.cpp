@@ -23,6 +23,9 @@ void Progress::build() {
         option->on_click = [this, q] { show_quiz(q); };
         c_.which_quiz[std::size_t(q)] = option;
     }
+    // A bank file's quiz is chosen on the options screen; here it is named.
+    c_.quiz_name = add(ControlKind::label, QStringLiteral("quiz_name"), 840, 150, 8640, 255, {});
+    c_.quiz_name->set_font(QStringLiteral("MS Sans Serif"), 8.25, true);
     c_.plot_box = add(ControlKind::box, QStringLiteral("plot"), 120, 540, 5520, 3135);
     c_.plot_box->set_colours(Qt::white);
     // The list beside it says the same to a screen reader.
@@ -72,16 +75,29 @@ void Progress::build() {
 void Progress::open(int quiz, Form& opener) {
     load();
     program.center_form(*this);
-    c_.which_quiz[std::size_t(std::clamp(quiz, 1, 4))]->set_value(1);
+    const bool built_in = program.bank.is_built_in();
+    for (int q = 1; q <= 4; ++q) {
+        c_.which_quiz[std::size_t(q)]->set_visible(built_in);
+    }
+    c_.quiz_name->set_visible(!built_in);
+    if (built_in) {
+        c_.which_quiz[std::size_t(std::clamp(quiz, 1, 4))]->set_value(1);
+    }
     show_quiz(quiz);
-    c_.which_quiz[std::size_t(quiz_)]->focus();
+    (built_in ? c_.which_quiz[std::size_t(quiz_)] : c_.attempts)->focus();
     program.run_modal(*this, opener);
     unload();
 }
 
 void Progress::show_quiz(int quiz) {
     load();
-    quiz_ = std::clamp(quiz, 1, 4);
+    const QuestionBank& bank = program.bank;
+    quiz_ = std::clamp(quiz, 1, bank.quiz_count());
+    const QString quiz_name = bank.is_built_in()
+                                  ? QStringLiteral("Quiz #%1").arg(quiz_)
+                                  : program.bank_name() + QStringLiteral(": ") +
+                                        bank.quiz_names.value(quiz_ - 1);
+    c_.quiz_name->set_text(quiz_name);
     LearnerHistory& history = program.history;
     HistoryStore* store = history.store();
     std::vector<Attempt> attempts;
@@ -107,8 +123,8 @@ void Progress::show_quiz(int quiz) {
     list->setCurrentRow(entries.isEmpty() ? -1 : 0);
     QStringList missed_entries;
     for (const QuestionHistory& q : missed_) {
-        const QString text = q.record >= 1 && q.record <= QuestionBank::last_slot
-                                 ? program.bank[q.record].question_text
+        const QString text = q.record >= 1 && q.record < int(bank.records.size())
+                                 ? bank[q.record].question_text
                                  : QString();
         missed_entries << missed_entry(q, text);
     }
@@ -121,7 +137,7 @@ void Progress::show_quiz(int quiz) {
     for (Control* c : {c_.view, c_.export_button, c_.forget}) {
         c->widget()->setEnabled(store != nullptr);
     }
-    announce(spoken_text({QStringLiteral("My Progress, Quiz #%1").arg(quiz_), totals,
+    announce(spoken_text({QStringLiteral("My Progress, ") + quiz_name, totals,
                           missed_.empty() ? QStringLiteral("No questions missed.")
                           : missed_.size() == 1
                               ? QStringLiteral("One question missed.")
@@ -137,6 +153,9 @@ void Progress::review_missed() {
         return;
     }
     const QuestionHistory& q = missed_[std::size_t(row)];
+    if (q.record < 1 || q.record >= int(program.bank.records.size())) {
+        return;  // a history that names no question of this bank
+    }
     TestRun& run = program.run;
     run.current_question = program.bank[q.record];
     show_answer(program, q.last_right ? answer_code::right : answer_code::wrong, *this);

@@ -31,6 +31,7 @@ class Progress : public Form {
 
     struct Controls {
         std::array<Control*, 5> which_quiz;  // 1..4
+        Control* quiz_name;                  // in their place for a bank file
         Control* plot_box;
         Control* attempts;
         Control* totals;

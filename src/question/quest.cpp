@@ -16,8 +16,13 @@ QString Quest::design_caption() {
     return QStringLiteral("Veltrix Tests - www.veltrixtests.example");
 }
 
+QString Quest::test_caption() const {
+    return program.opened_bank ? program.bank_name() + QStringLiteral(" - Veltrix Tests")
+                               : design_caption();
+}
+
 void Quest::build() {
-    design(9435, 6495, Border::sizable, design_caption());
+    design(9435, 6495, Border::sizable, test_caption());
     // The window and everything on it but the typing hint take the colour the desktop gives
     // text-entry backgrounds; the hint keeps the button face, a band of its own.
     const QPalette desktop = window()->palette();
@@ -162,7 +167,7 @@ void Quest::show_quest() {
 
     program.random.reseed_from_clock(program.platform.fine_clock());
     focus_next();
-    run.position = std::int16_t(run.position + 1);
+    ++run.position;
     for (Control* panel : {c.Gauge1, c.Percent_Right, c.score, c.Label2}) {
         panel->set_visible(options.live_score_on != 0);
     }
@@ -173,7 +178,7 @@ void Quest::show_quest() {
         end_the_test(program);
         return;
     }
-    run.current_index = std::int16_t(run.index_at(run.position));
+    run.current_index = run.index_at(run.position);
     QuestionRecord& record = program.bank[run.current_index];
     c.qid->set_text(number_text(record.question_id));
     c.question_number->set_text(number_text(run.position));
@@ -293,14 +298,14 @@ void Quest::next_clicked() {
 }
 
 void Quest::back_clicked() {
-    program.run.position = std::int16_t(std::max(program.run.position - 2, 0));
+    program.run.position = std::max(program.run.position - 2, 0);
     close_side_windows();
     focus_next();
     show_quest();
 }
 
 void Quest::quit_clicked() {
-    program.run.position = std::int16_t(program.run.test_length + 1);
+    program.run.position = program.run.test_length + 1;
     program.run.ending = TestEnding::quit;
     end_the_test(program);
 }
@@ -335,7 +340,7 @@ void Quest::timer_tick() {
     const qint64 elapsed = program.run.start_time.secsTo(program.platform.now());
     if (!time_expired(options.time_limit_minutes, elapsed)) {
         set_caption(
-            timed_caption(design_caption(), minutes_left(options.time_limit_minutes, elapsed)));
+            timed_caption(test_caption(), minutes_left(options.time_limit_minutes, elapsed)));
         return;
     }
     // Expiry runs once, and never under the answer window: the first tick after it closes.

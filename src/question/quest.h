@@ -29,6 +29,8 @@ class Quest : public Form {
     void show_tally(const Tally& tally);
 
     static QString design_caption();
+    // The caption of the built-in bank's tests, or one that names the bank file.
+    QString test_caption() const;
 
     // Timer1's tick: the minutes left of a timed test in the caption, and its end on time.
     void timer_tick();

@@ -68,9 +68,9 @@ std::int16_t time_limit_from_text(const QString& text) {
     return std::max<std::int16_t>(to_int16(text_value(text)), 1);
 }
 
-void build_question_order(std::array<std::int16_t, 201>& order, int count, bool shuffle,
+void build_question_order(std::vector<int>& order, int count, bool shuffle,
                           RandomGenerator& random) {
-    count = std::clamp(count, 0, int(order.size()) - 1);
+    count = std::max(count, 0);
     std::vector<int> numbers(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
         numbers[std::size_t(i - 1)] = i;
@@ -78,12 +78,11 @@ void build_question_order(std::array<std::int16_t, 201>& order, int count, bool 
     build_test_order(order, numbers, shuffle, random);
 }
 
-int build_test_order(std::array<std::int16_t, 201>& order, const std::vector<int>& numbers,
-                     bool shuffle, RandomGenerator& random) {
-    const int count = std::min(int(numbers.size()), int(order.size()) - 1);
-    for (int i = 1; i <= count; ++i) {
-        order[std::size_t(i)] = std::int16_t(numbers[std::size_t(i - 1)]);
-    }
+int build_test_order(std::vector<int>& order, const std::vector<int>& numbers, bool shuffle,
+                     RandomGenerator& random) {
+    const int count = int(numbers.size());
+    order.resize(std::max(order.size(), numbers.size() + 1));
+    std::copy(numbers.begin(), numbers.end(), order.begin() + 1);
     if (!shuffle) {
         return count;
     }
@@ -94,11 +93,10 @@ int build_test_order(std::array<std::int16_t, 201>& order, const std::vector<int
     return count;
 }
 
-std::vector<int> quiz_numbers_of(const std::vector<int>& bank_slots, int quiz, int questions_per_quiz) {
+std::vector<int> quiz_numbers_of(const std::vector<int>& bank_slots, const QuizPlace& quiz) {
     std::vector<int> numbers;
     for (int slot : bank_slots) {
-        const int n = (slot - quiz) / 4 + 1;
-        if (slot >= quiz && (slot - quiz) % 4 == 0 && n <= questions_per_quiz) {
+        if (const int n = quiz.number_of(slot); n > 0) {
             numbers.push_back(n);
         }
     }

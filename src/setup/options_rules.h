@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bank/question_bank.h"
 #include "base/random.h"
 
 // What the options screen shows, apart from the spinner's position.
@@ -44,15 +45,15 @@ std::int16_t time_limit_from_text(const QString& text);
 
 // Positions 1..count of a test: 1, 2, 3, ... or, shuffled, each position in turn swapped with
 // one drawn from all of them.
-void build_question_order(std::array<std::int16_t, 201>& order, int count, bool shuffle,
+void build_question_order(std::vector<int>& order, int count, bool shuffle,
                           RandomGenerator& random);
 
 // The same for a test of chosen questions of a quiz (quiz-relative numbers, in quiz order):
 // positions 1..numbers.size() hold them, shuffled the same way when asked. Returns the
 // test's length.
-int build_test_order(std::array<std::int16_t, 201>& order, const std::vector<int>& numbers,
-                     bool shuffle, RandomGenerator& random);
+int build_test_order(std::vector<int>& order, const std::vector<int>& numbers, bool shuffle,
+                     RandomGenerator& random);
 
-// The quiz-relative numbers of a quiz's bank slots (quiz q holds slots q, q + 4, ...); slots
-// of other quizzes or beyond the quiz's length are left out.
-std::vector<int> quiz_numbers_of(const std::vector<int>& bank_slots, int quiz, int questions_per_quiz);
+// The quiz-relative numbers of a quiz's bank slots, sorted; slots of other quizzes or beyond
+// the quiz's length are left out.
+std::vector<int> quiz_numbers_of(const std::vector<int>& bank_slots, const QuizPlace& quiz);

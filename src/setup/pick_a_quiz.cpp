@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
 
+#include "bank/bank_file.h"
 #include "base/numbers.h"
 #include "forms/access.h"
 #include "program.h"
@@ -13,7 +15,7 @@ PickAQuiz::PickAQuiz(Program& program)
     : Form(program, QStringLiteral("pick_a_quiz")), program(program) {}
 
 void PickAQuiz::build() {
-    design(8100, 4020, Border::fixed_single, QStringLiteral("Start the QUIZ"));
+    design(8100, 4500, Border::fixed_single, QStringLiteral("Start the QUIZ"));
     auto frame = [this](const char* name, double l, double t, double w, double h,
                         const char* text) {
         return add(ControlKind::frame, QLatin1String(name), l, t, w, h, QLatin1String(text));
@@ -32,6 +34,10 @@ void PickAQuiz::build() {
         option->set_font(QStringLiteral("MS Sans Serif"), 12, true);
         c_.which_quiz[std::size_t(q)] = option;
     }
+    c_.quiz_list =
+        add(ControlKind::list_box, QStringLiteral("quiz_list"), 120, 300, 2055, 2235, {}, frame1);
+    c_.quiz_list->set_accessible_name(QStringLiteral("Which Quiz"));
+    c_.quiz_list->set_visible(false);
     Control* frame2 = frame("Frame2", 2520, 120, 2055, 1335, "Show correct answers");
     add(ControlKind::label, QStringLiteral("Label1"), 120, 240, 1575, 375,
         QStringLiteral("when I answer:"), frame2);
@@ -78,13 +84,21 @@ void PickAQuiz::build() {
     c_.missed_only = check(nullptr, "missed_only", 5160, 1920, 2895, 375, "Missed Questions Only");
     c_.my_progress = add(ControlKind::button, QStringLiteral("my_progress"), 5280, 240, 2055, 375,
                          QStringLiteral("My &Progress"));
+    // Under it all, the bank the quizzes come from: the built-in one or a file of questions.
+    c_.bank_label = add(ControlKind::label, QStringLiteral("bank_label"), 120, 4050, 4935, 255, {});
+    c_.bank_label->set_font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    c_.open_bank = add(ControlKind::button, QStringLiteral("open_bank"), 5160, 3990, 1335, 375,
+                       QStringLiteral("Open &Bank…"));
+    c_.built_in_bank = add(ControlKind::button, QStringLiteral("built_in_bank"), 6600, 3990, 1380,
+                           375, QStringLiteral("B&uilt-in Bank"));
     // The spinner lies over the timer frame, as designed.
     c_.VScroll1->widget()->raise();
     // Column by column, as the frames are read.
     set_tab_chain({c_.which_quiz[1], c_.which_quiz[2], c_.which_quiz[3], c_.which_quiz[4],
-                   c_.scoregraph, c_.backb, c_.answer_when_wrong, c_.answer_when_right,
+                   c_.quiz_list, c_.scoregraph, c_.backb, c_.answer_when_wrong, c_.answer_when_right,
                    c_.random_questions, c_.random_answers, c_.timeron, c_.timeamount, c_.VScroll1,
-                   c_.my_progress, c_.Command1, c_.missed_only, simulator, learning, save});
+                   c_.my_progress, c_.Command1, c_.missed_only, simulator, learning, save,
+                   c_.open_bank, c_.built_in_bank});
 
     set_state(OptionsState{});
 
@@ -108,6 +122,10 @@ void PickAQuiz::build() {
     for (int q = 1; q <= 4; ++q) {
         c_.which_quiz[std::size_t(q)]->on_click = [this] { refresh_missed(); };
     }
+    QObject::connect(c_.quiz_list->as<QListWidget>(), &QListWidget::currentRowChanged,
+                     c_.quiz_list, [this] { refresh_missed(); });
+    c_.open_bank->on_click = [this] { open_bank(); };
+    c_.built_in_bank->on_click = [this] { program.use_bank(std::nullopt); };
     c_.my_progress->on_click = [this] { program.progress.open(selected_quiz(), *this); };
     c_.Command1->on_click = [this] { start_test(); };
 }
@@ -135,10 +153,13 @@ void PickAQuiz::on_load() {
                 .arg(QDir::toNativeSeparators(program.platform.settings_file()), stored.problem),
             QStringLiteral("veltrixtest"));
     }
-    refresh_missed();
+    show_bank();
 }
 
 int PickAQuiz::selected_quiz() {
+    if (!program.bank.is_built_in()) {
+        return std::max(ui().quiz_list->as<QListWidget>()->currentRow(), 0) + 1;
+    }
     for (int q = 1; q <= 4; ++q) {
         if (ui().which_quiz[std::size_t(q)]->value() == 1) {
             return q;
@@ -157,6 +178,60 @@ void PickAQuiz::refresh_missed() {
     c.missed_only->widget()->setEnabled(some);
     c.missed_only->set_text(some ? QStringLiteral("Missed Questions Only")
                                  : QStringLiteral("Missed Questions Only (none)"));
+}
+
+void PickAQuiz::show_bank() {
+    if (!is_loaded()) {
+        return;
+    }
+    const QuestionBank& bank = program.bank;
+    const bool built_in = bank.is_built_in();
+    for (int q = 1; q <= 4; ++q) {
+        c_.which_quiz[std::size_t(q)]->set_visible(built_in);
+    }
+    auto* list = c_.quiz_list->as<QListWidget>();
+    list->clear();
+    for (int q = 1; !built_in && q <= bank.quiz_count(); ++q) {
+        const int size = bank.quiz_place(q).size;
+        list->addItem(QStringLiteral("%1 (%2 question%3)")
+                          .arg(bank.quiz_names.at(q - 1))
+                          .arg(size)
+                          .arg(size == 1 ? "" : "s"));
+    }
+    list->setCurrentRow(0);
+    c_.quiz_list->set_visible(!built_in);
+    c_.built_in_bank->widget()->setEnabled(!built_in);
+    const QString name = built_in ? QStringLiteral("Bank: %1 (built in)").arg(program.bank_name())
+                                  : QStringLiteral("Bank: %1").arg(program.bank_name());
+    c_.bank_label->set_text(name);
+    c_.open_bank->set_description(name);
+    set_caption(built_in ? QStringLiteral("Start the QUIZ")
+                         : QStringLiteral("Start the QUIZ - ") + program.bank_name());
+    refresh_missed();
+}
+
+void PickAQuiz::open_bank() {
+    Platform& platform = program.platform;
+    const QString file = platform.open_file_name(
+        QStringLiteral("Open Bank"),
+        QStringLiteral("Bank files (*.xml *.gift *.txt);;All files (*)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    set_busy(true);
+    BankReading reading = read_bank_file(file);
+    set_busy(false);
+    if (!reading.error.isEmpty()) {
+        program.message_box(QStringLiteral("The bank could not be opened: ") + reading.error,
+                            QStringLiteral("veltrixtest"));
+        return;
+    }
+    if (reading.bank.question_count() == 0) {
+        program.message_box(bank_summary(reading), QStringLiteral("veltrixtest"));
+        return;
+    }
+    program.use_bank(opened_bank(file, std::move(reading)));
+    focus_start();
 }
 
 void PickAQuiz::on_unload() {
@@ -228,7 +303,6 @@ void PickAQuiz::start_test() {
     set_busy(true);
     o.time_limit_minutes = time_limit_from_text(s.timeamount);
     run.start_time = program.platform.now();
-    o.selected_quiz = std::int16_t(s.quiz);
     o.show_answer_when_right = std::int16_t(s.answer_when_right == 1);
     o.show_answer_when_wrong = std::int16_t(s.answer_when_wrong == 1);
     o.random_questions_on = std::int16_t(s.random_questions == 1);
@@ -240,27 +314,40 @@ void PickAQuiz::start_test() {
     program.quest.show();
     program.center_form(program.quest);
     program.quest.repaint();
-    const int count = std::min<int>(run.questions_per_quiz, TestRun::max_questions);
+    const int quiz = selected_quiz();
+    QuestionBank& bank = program.bank;
+    run.quiz = bank.quiz_place(quiz);
+    // A built-in quiz is asked up to the longest test; a bank file's quiz whole.
+    const int count =
+        bank.is_built_in() ? std::min(run.quiz.size, TestRun::max_questions) : run.quiz.size;
+    run.questions_per_quiz = count;
     // The questions missed last time, in quiz order (shuffled when asked); should none be
     // left by now, the whole quiz.
     std::vector<int> missed;
     if (c_.missed_only->value() == 1) {
-        missed = quiz_numbers_of(program.history.missed_records(s.quiz), s.quiz, count);
+        missed = quiz_numbers_of(program.history.missed_records(quiz), run.quiz);
     }
     if (!missed.empty()) {
         run.kind = TestKind::missed;
-        run.test_length = std::int16_t(build_test_order(
-            run.question_order, missed, o.random_questions_on == 1, program.random));
+        run.test_length =
+            build_test_order(run.question_order, missed, o.random_questions_on == 1, program.random);
     } else {
         run.kind = TestKind::quiz;
-        run.test_length = std::int16_t(count);
+        run.test_length = count;
         build_question_order(run.question_order, count, o.random_questions_on == 1, program.random);
     }
-    for (int i = 1; i <= std::min(count * 4, int(QuestionBank::last_slot)); ++i) {
-        program.bank[i].result = result_code::in_test;
+    if (bank.is_built_in()) {
+        for (int i = 1; i <= std::min(count * 4, int(QuestionBank::last_slot)); ++i) {
+            bank[i].result = result_code::in_test;
+        }
+    } else {
+        for (int n = 1; n <= count; ++n) {
+            bank[run.quiz.slot(n)].result = result_code::in_test;
+        }
     }
     program.center_form(program.quest);
-    run.quiz_number = o.selected_quiz;
+    o.selected_quiz = std::int16_t(quiz);
+    run.quiz_number = quiz;
     run.position = 0;
     run.current_index = 0;
     run.right_count = 0;

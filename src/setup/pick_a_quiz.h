@@ -16,6 +16,8 @@ class PickAQuiz : public Form {
     void focus_start();
     // Enables "Missed Questions Only" when the chosen quiz has missed questions to practise.
     void refresh_missed();
+    // Offers the quizzes of the bank in use: the built-in four, or a bank file's by name.
+    void show_bank();
 
     // What the controls show, and setting them all at once.
     OptionsState state();
@@ -28,6 +30,7 @@ class PickAQuiz : public Form {
     void apply_timer_rule();
     void save_settings();
     void start_test();
+    void open_bank();
     int selected_quiz();
 
     struct Controls {
@@ -45,6 +48,10 @@ class PickAQuiz : public Form {
         Control* Command1;
         Control* missed_only;
         Control* my_progress;
+        Control* quiz_list;  // a bank file's quizzes, in place of the four option buttons
+        Control* bank_label;
+        Control* open_bank;
+        Control* built_in_bank;
     } c_{};
     bool told_unreadable_ = false;  // the user hears once that the store could not be read
     int missed_count_ = 0;

@@ -2,63 +2,102 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+
+namespace {
+
+// The file of an option given as "--name FILE" or "--name=FILE" at argv[i]: nothing when
+// argv[i] is another argument, an empty text when the file is missing. `next` is set to the
+// last argument the option took.
+std::optional<QString> option_file(int argc, const char* const argv[], int i,
+                                   const char* option, int& next) {
+    const std::size_t length = std::strlen(option);
+    next = i;
+    if (std::strncmp(argv[i], option, length) != 0) {
+        return std::nullopt;
+    }
+    if (argv[i][length] == '=') {
+        return QString::fromLocal8Bit(argv[i] + length + 1);
+    }
+    if (argv[i][length] != '\0') {
+        return std::nullopt;
+    }
+    if (i + 1 < argc) {
+        next = i + 1;
+        return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return QString();
+}
+
+EarlyCommand wrong(const QString& text) {
+    return {EarlyRequest::wrong, {}, {}, QStringLiteral("veltrix-quiz: ") + text + u'\n', {}};
+}
+
+}  // namespace
 
 EarlyCommand early_request(int argc, const char* const argv[]) {
-    bool bank_command = false;
+    QString bank;
+    QStringList rest;  // the arguments after the program's name, but for --bank and its file
     for (int i = 1; i < argc; ++i) {
-        const char* const option = "--export-history";
-        const std::size_t length = std::strlen(option);
-        if (std::strcmp(argv[i], option) == 0 ||
-            (std::strncmp(argv[i], option, length) == 0 && argv[i][length] == '=')) {
-            const char* file = "";
-            if (argv[i][length] == '=') {
-                file = argv[i] + length + 1;
-            } else if (i + 1 < argc) {
-                file = argv[i + 1];
+        int next = i;
+        if (const auto file = option_file(argc, argv, i, "--export-history", next)) {
+            if (file->isEmpty()) {
+                return wrong(QStringLiteral(
+                    "--export-history needs a file name (see veltrix-quiz --help)"));
             }
-            if (*file == '\0') {
-                return {EarlyRequest::wrong,
-                        {},
-                        {},
-                        QStringLiteral("veltrix-quiz: --export-history needs a file name (see "
-                                       "veltrix-quiz --help)\n")};
-            }
-            return {EarlyRequest::export_history, {}, QString::fromLocal8Bit(file), {}};
+            return {EarlyRequest::export_history, {}, *file, {}, {}};
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            return {EarlyRequest::help, {}, {}, {}};
+            return {EarlyRequest::help, {}, {}, {}, {}};
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            return {EarlyRequest::version, {}, {}, {}};
+            return {EarlyRequest::version, {}, {}, {}, {}};
         }
-        bank_command = bank_command || std::strcmp(argv[i], "--check-bank") == 0 ||
-                       std::strcmp(argv[i], "--export-bank") == 0;
+        if (const auto file = option_file(argc, argv, i, "--bank", next)) {
+            if (file->isEmpty()) {
+                return wrong(QStringLiteral("--bank needs a file name (see veltrix-quiz --help)"));
+            }
+            bank = *file;
+            i = next;
+            continue;
+        }
+        rest << QString::fromLocal8Bit(argv[i]);
     }
+    const bool bank_command =
+        rest.contains(QLatin1String("--check-bank")) || rest.contains(QLatin1String("--export-bank"));
     if (!bank_command) {
-        return {};
+        return {EarlyRequest::none, {}, {}, {}, bank};
     }
     // A bank command stands alone: the options of windows mean nothing to it.
-    const auto argument = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
-    if (argc == 3 && std::strcmp(argv[1], "--check-bank") == 0) {
-        return {EarlyRequest::check_bank, {}, argument(2), {}};
+    if (rest.size() == 2 && rest.at(0) == u"--check-bank" && bank.isEmpty()) {
+        return {EarlyRequest::check_bank, {}, rest.at(1), {}, {}};
     }
-    if (argc == 4 && std::strcmp(argv[1], "--export-bank") == 0 &&
-        (std::strcmp(argv[2], "moodle") == 0 || std::strcmp(argv[2], "gift") == 0)) {
-        return {EarlyRequest::export_bank, argument(2), argument(3), {}};
+    if (rest.size() == 3 && rest.at(0) == u"--export-bank" &&
+        (rest.at(1) == u"moodle" || rest.at(1) == u"gift")) {
+        return {EarlyRequest::export_bank, rest.at(1), rest.at(2), {}, bank};
     }
-    return {EarlyRequest::wrong,
-            {},
-            {},
-            QStringLiteral("veltrix-quiz: use --check-bank FILE or --export-bank moodle|gift "
-                           "FILE alone (see veltrix-quiz --help)\n")};
+    return wrong(QStringLiteral(
+        "use --check-bank FILE or --export-bank moodle|gift FILE alone (see veltrix-quiz --help)"));
+}
+
+QStringList without_bank_option(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0 && arguments.at(i) == u"--bank") {
+            ++i;
+        } else if (i == 0 || !arguments.at(i).startsWith(QLatin1String("--bank="))) {
+            kept << arguments.at(i);
+        }
+    }
+    return kept;
 }
 
 QString help_text() {
     return QStringLiteral(
-        "Usage: veltrix-quiz [Qt options]\n"
+        "Usage: veltrix-quiz [--bank FILE] [Qt options]\n"
         "       veltrix-quiz --export-history FILE\n"
         "       veltrix-quiz --check-bank FILE\n"
-        "       veltrix-quiz --export-bank moodle|gift FILE\n"
+        "       veltrix-quiz [--bank FILE] --export-bank moodle|gift FILE\n"
         "Corvane Intro Quiz 2.4, a practice test for an introductory Linux course, on the\n"
         "Veltrix Test Engine " VELTRIX_VERSION
         ". The test and its options are chosen in its "
@@ -66,6 +105,9 @@ QString help_text() {
         "\n"
         "  --help     show this text and exit\n"
         "  --version  show the version and exit\n"
+        "  --bank FILE\n"
+        "             take the tests from the questions of a bank file (Moodle XML, GIFT\n"
+        "             or Aiken, known by its content) instead of the built-in ones\n"
         "  --export-history FILE\n"
         "             write the history of your tests to FILE as CSV (- for standard\n"
         "             output) and exit\n"
@@ -74,9 +116,9 @@ QString help_text() {
         "             print a line for each question skipped or changed, then the count;\n"
         "             exit status 0 when at least one question can be used, else 1\n"
         "  --export-bank moodle|gift FILE\n"
-        "             write the built-in questions to FILE as Moodle XML or GIFT, one\n"
-        "             category for each quiz\n"
-        "These need no display.\n"
+        "             write the built-in questions, or those of --bank, to FILE as Moodle\n"
+        "             XML or GIFT, one category for each quiz\n"
+        "The last three need no display.\n"
         "\n"
         "Qt's own options, such as -platform, -display and -style, are accepted.\n"
         "See the manual page veltrix-quiz(1).\n");

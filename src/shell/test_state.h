@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "bank/question_bank.h"
 
@@ -31,24 +32,27 @@ enum class TestEnding { not_finished, finished, quit, time };
 
 // The test in progress. Its values outlive the test for the results screen and its reviews.
 struct TestRun {
+    // The longest test of the built-in bank; a quiz of a bank file is asked whole.
     static constexpr int max_questions = 200;
 
-    std::int16_t quiz_number = 0;
-    std::int16_t questions_per_quiz = 0;
+    int quiz_number = 0;
+    int questions_per_quiz = 0;
     // The test's own length: questions_per_quiz for a whole quiz, fewer for the missed
     // questions. Every count, number and percentage of a running test reads this.
-    std::int16_t test_length = 0;
+    int test_length = 0;
     TestKind kind = TestKind::quiz;
     TestEnding ending = TestEnding::not_finished;
     qint64 attempt = 0;  // the test's id in the learner's history; 0 when it is not kept
-    std::array<std::int16_t, max_questions + 1> question_order{};  // slot 0 unused
-    std::int16_t position = 0;
-    std::int16_t current_index = 0;
-    std::int16_t right_count = 0;
+    // Quiz numbers of the questions at positions 1..test_length; element 0 unused.
+    std::vector<int> question_order = std::vector<int>(max_questions + 1);
+    QuizPlace quiz;  // where the quiz's questions lie in the bank
+    int position = 0;
+    int current_index = 0;
+    int right_count = 0;
     std::int16_t answer_status = 0;
     QDateTime start_time;
     QuestionRecord current_question;
 
     // Bank slot of the question asked at test position p.
-    int index_at(int p) const { return bank_index(question_order.at(std::size_t(p)), quiz_number); }
+    int index_at(int p) const { return quiz.slot(question_order.at(std::size_t(p))); }
 };

@@ -94,14 +94,12 @@ void Welcome::build() {
 void Welcome::on_load() {
     program.finalscore.unload();
     set_busy(true);
-    fill_question_bank(program.bank, program.info);
-    number_questions(program.bank);
+    program.fill_bank();
     program.quest.unload();
     if (text_value(program.info.product_id) == 0) {
         program.info.product_id = program.info.product_number;
     }
-    ui().test_name->set_text(program.info.test_title);
-    set_caption(program.info.test_title + QStringLiteral("    --  Veltrix Test Engine 2.40"));
+    show_bank_name();
     ui().author_name2->set_text(program.info.author_email);
     program.run.questions_per_quiz = std::int16_t(program.bank.question_count / 4);
     repaint();
@@ -109,6 +107,14 @@ void Welcome::on_load() {
     program.center_form(*this);
     show();
     focus_agree();
+}
+
+void Welcome::show_bank_name() {
+    if (!is_loaded()) {
+        return;
+    }
+    ui().test_name->set_text(program.bank_name());
+    set_caption(program.bank_name() + QStringLiteral("    --  Veltrix Test Engine 2.40"));
 }
 
 void Welcome::focus_agree() {

@@ -11,6 +11,8 @@ class Welcome : public Form {
     explicit Welcome(Program& program);
 
     void focus_agree();
+    // The bank's name in the title box and the caption.
+    void show_bank_name();
 
   private:
     void build() override;

@@ -70,7 +70,8 @@ class TestKeyboard : public QObject {
                            "answer_when_wrong", "answer_when_right", "random_questions",
                            "random_answers",    "timeron",           "timeamount",
                            "VScroll1",          "my_progress",       "Command1",
-                           "Command2",          "restore_defaults",  "savesettings"};
+                           "Command2",          "restore_defaults",  "savesettings",
+                           "open_bank"};
         QTest::newRow("choice question")
             << "question" << QStringList{"Qchoice(1)", "Qchoice(2)",       "Qchoice(3)",
                                          "cluebutton", "diagrambutton(2)", "exhibitbutton(1)",

@@ -27,6 +27,8 @@ class ScriptedPlatform : public Platform {
     QString history_path;  // none: no history is kept
     bool confirms = true;  // the answer to a question box, which is recorded as a message
     QString save_as;       // the file the user picks to save to; none: cancelled
+    QString open_as;       // the file the user picks to open; none: cancelled
+    QString cache_path;    // the cache folder; a test that opens bank files gives one
     std::vector<Message> messages;
     QStringList opened_urls;
     bool opens_urls = true;   // false: the desktop has nothing that opens a link
@@ -71,5 +73,7 @@ class ScriptedPlatform : public Platform {
     QString save_file_name(const QString&, const QString&, const QString&) override {
         return save_as;
     }
+    QString open_file_name(const QString&, const QString&) override { return open_as; }
+    QString cache_folder() override { return cache_path; }
     void end_program() override { ended = true; }
 };

@@ -1,0 +1,164 @@
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "running_test.h"
+
+namespace {
+
+// Two quizzes: "Shell" with two questions, "Files" with three of every kind.
+const QByteArray two_quizzes = R"($CATEGORY: $course$/top/Shell
+
+::pwd::Which command prints the working directory? {=pwd ~cd ~ls}
+
+::editors::Which of these are text editors? {~%50%vim ~%50%nano ~%-100%ls}
+
+$CATEGORY: $course$/top/Files
+
+The command {=mkdir} makes a new folder.
+
+Hidden files begin with a dot. {TRUE}
+
+::rm::Which command removes a file? {=rm ~mv}
+)";
+
+QStringList items(Control* list) {
+    QStringList texts;
+    for (int i = 0; i < list->as<QListWidget>()->count(); ++i) {
+        texts << list->as<QListWidget>()->item(i)->text();
+    }
+    return texts;
+}
+
+}  // namespace
+
+// A bank file opened from the options screen, taken as a learner takes it, and the way back.
+class TestOpenBank : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    QString file(const QString& name, const QByteArray& content) {
+        const QString path = dir_.filePath(name);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) {
+            qFatal("cannot write the fixture");
+        }
+        return path;
+    }
+
+  private slots:
+    void a_file_bank_from_open_to_results() {
+        const QString history = dir_.filePath(QStringLiteral("history.sqlite"));
+        RunningTest t(history);
+        PickAQuiz& options = t.program.pick_a_quiz;
+        t.platform.open_as = file(QStringLiteral("linux-basics.gift"), two_quizzes);
+        t.click(options, QStringLiteral("open_bank"));
+
+        // The file's quizzes by name, in place of the four buttons.
+        Control* list = t.get(options, QStringLiteral("quiz_list"));
+        QVERIFY(list->visible());
+        QVERIFY(!t.get(options, QStringLiteral("which_quiz(1)"))->visible());
+        QCOMPARE(items(list), (QStringList{"Shell (2 questions)", "Files (3 questions)"}));
+        QCOMPARE(options.caption(), QStringLiteral("Start the QUIZ - linux-basics"));
+        QCOMPARE(t.get(options, QStringLiteral("bank_label"))->text(),
+                 QStringLiteral("Bank: linux-basics"));
+        QCOMPARE(t.program.welcome.caption(),
+                 QStringLiteral("linux-basics    --  Veltrix Test Engine 2.40"));
+        QVERIFY(t.get(options, QStringLiteral("built_in_bank"))->widget()->isEnabled());
+
+        // The second quiz, whole, in the file's order: one right, two wrong.
+        list->as<QListWidget>()->setCurrentRow(1);
+        t.fix_order();
+        t.start_quiz();
+        QCOMPARE(t.program.run.test_length, 3);
+        QCOMPARE(t.program.quest.caption(), QStringLiteral("linux-basics - Veltrix Tests"));
+        QCOMPARE(t.program.run.current_question.question_text,
+                 QStringLiteral("The command _____ makes a new folder."));
+        t.answer_and_next(true);
+        t.answer_and_next(false);
+        t.answer_and_next(false);
+        FinalScore& results = t.program.finalscore;
+        QVERIFY(results.visible());
+        QCOMPARE(t.results(QStringLiteral("rig"))->text().trimmed(), QStringLiteral("1"));
+        QCOMPARE(t.results(QStringLiteral("tot"))->text().trimmed(), QStringLiteral("3"));
+        QCOMPARE(t.results(QStringLiteral("bank_line"))->text(),
+                 QStringLiteral("linux-basics: Files"));
+        QCOMPARE(results.caption(), QStringLiteral("Test Results - linux-basics: Files"));
+
+        // Kept apart from the built-in bank's history, by name and content.
+        const std::vector<Attempt> attempts = t.program.history.store()->all_attempts();
+        QCOMPARE(attempts.size(), std::size_t(1));
+        QCOMPARE(attempts[0].bank.name, QStringLiteral("linux-basics"));
+        QCOMPARE(attempts[0].bank.hash.size(), 64);
+        QCOMPARE(attempts[0].quiz, 2);
+
+        // Practising the two missed questions of that quiz.
+        t.click(results, QStringLiteral("Command1"));
+        t.click(t.program.welcome, QStringLiteral("Start_Quiz"));
+        t.get(options, QStringLiteral("quiz_list"))->as<QListWidget>()->setCurrentRow(1);
+        Control* missed = t.get(options, QStringLiteral("missed_only"));
+        QVERIFY(missed->widget()->isEnabled());
+        t.set_box(missed, true);
+        t.start_quiz();
+        QCOMPARE(t.program.run.test_length, 2);
+        QCOMPARE(t.program.run.current_question.question_text,
+                 QStringLiteral("Hidden files begin with a dot."));
+        t.click(t.program.quest, QStringLiteral("quitquiz"));
+
+        // The way back: the built-in bank's four quizzes and its own history.
+        t.click(results, QStringLiteral("Command1"));
+        t.click(t.program.welcome, QStringLiteral("Start_Quiz"));
+        t.click(options, QStringLiteral("built_in_bank"));
+        QVERIFY(!t.get(options, QStringLiteral("quiz_list"))->visible());
+        QVERIFY(t.get(options, QStringLiteral("which_quiz(2)"))->visible());
+        QCOMPARE(options.caption(), QStringLiteral("Start the QUIZ"));
+        QVERIFY(!t.get(options, QStringLiteral("missed_only"))->widget()->isEnabled());
+        t.choose_quiz(2);
+        t.fix_order();
+        t.start_quiz();
+        QCOMPARE(t.program.run.test_length, 51);
+        QCOMPARE(t.program.quest.caption(), Quest::design_caption());
+        QCOMPARE(t.program.run.current_question.question_text,
+                 t.program.bank[2].question_text);
+    }
+
+    // What cannot be used leaves the bank in use as it was, with one message.
+    void a_file_that_cannot_be_used_changes_nothing_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not UTF-8") << QByteArray("\xff\xfe junk {=a}")
+                                   << "The bank could not be opened: ";
+        QTest::newRow("XML of something else")
+            << QByteArray("<?xml version=\"1.0\"?><html/>") << "not a bank";
+        QTest::newRow("nothing usable")
+            << QByteArray("::e::Write an essay. {}\n") << "0 questions in 0 quizzes, 1 skipped";
+    }
+    void a_file_that_cannot_be_used_changes_nothing() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        RunningTest t;
+        t.platform.open_as = file(QStringLiteral("bad.gift"), content);
+        t.click(t.program.pick_a_quiz, QStringLiteral("open_bank"));
+        QCOMPARE(t.platform.messages.size(), std::size_t(1));
+        QVERIFY2(t.platform.messages[0].text.contains(message),
+                 qPrintable(t.platform.messages[0].text));
+        QVERIFY(t.program.bank.is_built_in());
+        QVERIFY(!t.program.opened_bank);
+        t.start_quiz();
+        QCOMPARE(t.program.run.test_length, 51);
+    }
+
+    void cancelling_the_file_dialog_changes_nothing() {
+        RunningTest t;
+        t.click(t.program.pick_a_quiz, QStringLiteral("open_bank"));
+        QVERIFY(t.platform.messages.empty());
+        QVERIFY(t.program.bank.is_built_in());
+        QVERIFY(!t.get(t.program.pick_a_quiz, QStringLiteral("built_in_bank"))
+                     ->widget()
+                     ->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestOpenBank)
+#include "test_open_bank.moc"
