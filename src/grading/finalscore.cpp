@@ -47,8 +47,7 @@ void FinalScore::build() {
     c_.progress_line->set_font(sans, 9.75, true);
     c_.progress_line->as<QLabel>()->setWordWrap(true);
     // A bank file's test names its bank and quiz under that line.
-    c_.bank_line =
-        add(ControlKind::label, QStringLiteral("bank_line"), 4200, 1740, 4815, 255, {});
+    c_.bank_line = add(ControlKind::label, QStringLiteral("bank_line"), 4200, 1740, 4815, 255, {});
     c_.bank_line->set_font(sans, 8.25, true);
     c_.my_progress = add(ControlKind::button, QStringLiteral("my_progress"), 7080, 2040, 1935, 375,
                          QStringLiteral("My &Progress"));

@@ -94,11 +94,13 @@ void PickAQuiz::build() {
     // The spinner lies over the timer frame, as designed.
     c_.VScroll1->widget()->raise();
     // Column by column, as the frames are read.
-    set_tab_chain({c_.which_quiz[1], c_.which_quiz[2], c_.which_quiz[3], c_.which_quiz[4],
-                   c_.quiz_list, c_.scoregraph, c_.backb, c_.answer_when_wrong, c_.answer_when_right,
-                   c_.random_questions, c_.random_answers, c_.timeron, c_.timeamount, c_.VScroll1,
-                   c_.my_progress, c_.Command1, c_.missed_only, simulator, learning, save,
-                   c_.open_bank, c_.built_in_bank});
+    set_tab_chain(
+        {c_.which_quiz[1],     c_.which_quiz[2],    c_.which_quiz[3],  c_.which_quiz[4],
+         c_.quiz_list,         c_.scoregraph,       c_.backb,          c_.answer_when_wrong,
+         c_.answer_when_right, c_.random_questions, c_.random_answers, c_.timeron,
+         c_.timeamount,        c_.VScroll1,         c_.my_progress,    c_.Command1,
+         c_.missed_only,       simulator,           learning,          save,
+         c_.open_bank,         c_.built_in_bank});
 
     set_state(OptionsState{});
 
@@ -122,8 +124,8 @@ void PickAQuiz::build() {
     for (int q = 1; q <= 4; ++q) {
         c_.which_quiz[std::size_t(q)]->on_click = [this] { refresh_missed(); };
     }
-    QObject::connect(c_.quiz_list->as<QListWidget>(), &QListWidget::currentRowChanged,
-                     c_.quiz_list, [this] { refresh_missed(); });
+    QObject::connect(c_.quiz_list->as<QListWidget>(), &QListWidget::currentRowChanged, c_.quiz_list,
+                     [this] { refresh_missed(); });
     c_.open_bank->on_click = [this] { open_bank(); };
     c_.built_in_bank->on_click = [this] { program.use_bank(std::nullopt); };
     c_.my_progress->on_click = [this] { program.progress.open(selected_quiz(), *this); };
@@ -212,9 +214,9 @@ void PickAQuiz::show_bank() {
 
 void PickAQuiz::open_bank() {
     Platform& platform = program.platform;
-    const QString file = platform.open_file_name(
-        QStringLiteral("Open Bank"),
-        QStringLiteral("Bank files (*.xml *.gift *.txt);;All files (*)"));
+    const QString file =
+        platform.open_file_name(QStringLiteral("Open Bank"),
+                                QStringLiteral("Bank files (*.xml *.gift *.txt);;All files (*)"));
     if (file.isEmpty()) {
         return;
     }
@@ -329,8 +331,8 @@ void PickAQuiz::start_test() {
     }
     if (!missed.empty()) {
         run.kind = TestKind::missed;
-        run.test_length =
-            build_test_order(run.question_order, missed, o.random_questions_on == 1, program.random);
+        run.test_length = build_test_order(run.question_order, missed, o.random_questions_on == 1,
+                                           program.random);
     } else {
         run.kind = TestKind::quiz;
         run.test_length = count;

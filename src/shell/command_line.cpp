@@ -9,8 +9,8 @@ namespace {
 // The file of an option given as "--name FILE" or "--name=FILE" at argv[i]: nothing when
 // argv[i] is another argument, an empty text when the file is missing. `next` is set to the
 // last argument the option took.
-std::optional<QString> option_file(int argc, const char* const argv[], int i,
-                                   const char* option, int& next) {
+std::optional<QString> option_file(int argc, const char* const argv[], int i, const char* option,
+                                   int& next) {
     const std::size_t length = std::strlen(option);
     next = i;
     if (std::strncmp(argv[i], option, length) != 0) {
@@ -42,8 +42,8 @@ EarlyCommand early_request(int argc, const char* const argv[]) {
         int next = i;
         if (const auto file = option_file(argc, argv, i, "--export-history", next)) {
             if (file->isEmpty()) {
-                return wrong(QStringLiteral(
-                    "--export-history needs a file name (see veltrix-quiz --help)"));
+                return wrong(
+                    QStringLiteral("--export-history needs a file name (see veltrix-quiz --help)"));
             }
             return {EarlyRequest::export_history, {}, *file, {}, {}};
         }
@@ -63,8 +63,8 @@ EarlyCommand early_request(int argc, const char* const argv[]) {
         }
         rest << QString::fromLocal8Bit(argv[i]);
     }
-    const bool bank_command =
-        rest.contains(QLatin1String("--check-bank")) || rest.contains(QLatin1String("--export-bank"));
+    const bool bank_command = rest.contains(QLatin1String("--check-bank")) ||
+                              rest.contains(QLatin1String("--export-bank"));
     if (!bank_command) {
         return {EarlyRequest::none, {}, {}, {}, bank};
     }

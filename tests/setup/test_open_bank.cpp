@@ -119,16 +119,15 @@ class TestOpenBank : public QObject {
         t.start_quiz();
         QCOMPARE(t.program.run.test_length, 51);
         QCOMPARE(t.program.quest.caption(), Quest::design_caption());
-        QCOMPARE(t.program.run.current_question.question_text,
-                 t.program.bank[2].question_text);
+        QCOMPARE(t.program.run.current_question.question_text, t.program.bank[2].question_text);
     }
 
     // What cannot be used leaves the bank in use as it was, with one message.
     void a_file_that_cannot_be_used_changes_nothing_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not UTF-8") << QByteArray("\xff\xfe junk {=a}")
-                                   << "The bank could not be opened: ";
+        QTest::newRow("not UTF-8")
+            << QByteArray("\xff\xfe junk {=a}") << "The bank could not be opened: ";
         QTest::newRow("XML of something else")
             << QByteArray("<?xml version=\"1.0\"?><html/>") << "not a bank";
         QTest::newRow("nothing usable")
@@ -154,9 +153,8 @@ class TestOpenBank : public QObject {
         t.click(t.program.pick_a_quiz, QStringLiteral("open_bank"));
         QVERIFY(t.platform.messages.empty());
         QVERIFY(t.program.bank.is_built_in());
-        QVERIFY(!t.get(t.program.pick_a_quiz, QStringLiteral("built_in_bank"))
-                     ->widget()
-                     ->isEnabled());
+        QVERIFY(
+            !t.get(t.program.pick_a_quiz, QStringLiteral("built_in_bank"))->widget()->isEnabled());
     }
 };
 

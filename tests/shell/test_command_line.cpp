@@ -93,6 +93,25 @@ class TestCommandLine : public QObject {
             << QStringList{"--export-bank", "gift", "/nonexistent/bank.gift"} << false << 1 << ""
             << "veltrix-quiz: /nonexistent/bank.gift: cannot be written: No such file or "
                "directory\n";
+        QTest::newRow("a bank that is not there")
+            << QStringList{"--bank", "/nonexistent/bank.gift"} << false << 1 << ""
+            << "veltrix-quiz: /nonexistent/bank.gift: no such file\n";
+        QTest::newRow("a bank of nothing usable")
+            << QStringList{"--bank=" + files + "gift_skipped.gift.expected"} << false << 1 << ""
+            << files +
+                   "gift_skipped.gift.expected:1: skipped: \"quiz: gift_skipped "
+                   "single_answer: The\": answers that are not understood\n"
+                   "0 questions in 0 quizzes, 1 skipped\nveltrix-quiz: " +
+                   files + "gift_skipped.gift.expected: no question can be used\n";
+        QTest::newRow("a bank without a file")
+            << QStringList{"--bank"} << false << 2 << ""
+            << "veltrix-quiz: --bank needs a file name (see veltrix-quiz --help)\n";
+        QTest::newRow("a bank to check")
+            << QStringList{"--bank", files + "gift_categories.gift", "--check-bank", "a.gift"}
+            << false << 2 << "" << wrong_bank;
+        QTest::newRow("a bank, then a stray word")
+            << QStringList{"--bank", files + "gift_categories.gift", "quiz1"} << false << 2 << ""
+            << "veltrix-quiz: unknown argument 'quiz1' (see veltrix-quiz --help)\n";
         QTest::newRow("-platform before the environment")
             << QStringList{"-platform", "xcb"} << true << 1 << "" << no_display;
         QTest::newRow("history without a display, none kept yet")
@@ -192,24 +211,35 @@ class TestCommandLine : public QObject {
     }
 
     // What the program writes, the program reads back whole.
+    // The built-in bank, or with --bank a file's, written out and read back.
     void export_then_check_data() {
         QTest::addColumn<QString>("format");
-        QTest::newRow("moodle") << "moodle";
-        QTest::newRow("gift") << "gift";
+        QTest::addColumn<QStringList>("bank");
+        QTest::addColumn<QByteArray>("count");
+        const QString categories = QStringLiteral(VELTRIX_BANK_FILES "/gift_categories.gift");
+        for (const char* format : {"moodle", "gift"}) {
+            QTest::addRow("built-in, %s", format)
+                << format << QStringList{} << QByteArray("204 questions in 4 quizzes, 0 skipped\n");
+            QTest::addRow("a bank file, %s", format)
+                << format << QStringList{"--bank", categories}
+                << QByteArray("3 questions in 2 quizzes, 0 skipped\n");
+        }
     }
     void export_then_check() {
         QFETCH(QString, format);
+        QFETCH(QStringList, bank);
+        QFETCH(QByteArray, count);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("bank"));
         QProcess program;
-        program.start(QStringLiteral(VELTRIX_PROGRAM), {"--export-bank", format, file});
+        program.start(QStringLiteral(VELTRIX_PROGRAM),
+                      bank + QStringList{"--export-bank", format, file});
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitCode(), 0);
         program.start(QStringLiteral(VELTRIX_PROGRAM), {"--check-bank", file});
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(program.readAllStandardOutput(),
-                 QByteArray("204 questions in 4 quizzes, 0 skipped\n"));
+        QCOMPARE(program.readAllStandardOutput(), count);
     }
 };
 
