@@ -32,7 +32,10 @@ class WalkPlatform : public ScriptedPlatform {
     int most_modals_allowed = 1;
     std::function<void(Form*)> inside_modal;
     std::function<bool()> answer_question;
+    std::function<QString()> pick_bank_file;
     bool forgotten = false;  // "Forget My Progress" was confirmed
+
+    QString open_file_name(const QString&, const QString&) override { return pick_bank_file(); }
 
     bool confirm(const QString& text, const QString& title, const QString& yes,
                  const QString& no) override {
@@ -107,6 +110,17 @@ class Walk {
         platform_ = std::make_unique<WalkPlatform>();
         platform_->inside_modal = [this](Form* form) { inside_modal(form); };
         platform_->answer_question = [this] { return random_.chance(3); };
+        // "Open Bank…" gets one of the example files, one that is not there, or a cancel.
+        platform_->pick_bank_file = [this] {
+            static const char* const files[] = {"gift_categories.gift", "moodle_multichoice.xml",
+                                                "aiken_basic.txt", "gift_skipped.gift",
+                                                "no_such_file.gift"};
+            const int pick = random_.below(6);
+            return pick == 5 ? QString()
+                             : QStringLiteral(VELTRIX_BANK_FILES "/") +
+                                   QLatin1String(files[pick]);
+        };
+        platform_->cache_path = history_dir_.filePath(QStringLiteral("cache"));
         // Every program of the walk keeps its tests in the same history.
         platform_->history_path = history_file_;
         program_ = std::make_unique<Program>(*platform_);
@@ -418,7 +432,7 @@ class Walk {
             return QStringLiteral("question position %1").arg(run.position);
         }
         const int index = run.index_at(run.position);
-        if (run.current_index != index || (index - run.quiz_number) % 4 != 0 ||
+        if (run.current_index != index || run.quiz.number_of(index) == 0 ||
             run.current_question.question_id != program_->bank[index].question_id) {
             return QStringLiteral("the question shown is not position %1 of quiz %2")
                 .arg(run.position)
