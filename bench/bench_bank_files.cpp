@@ -57,4 +57,16 @@ static void write_both_10000(benchmark::State& state) {
 }
 BENCHMARK(write_both_10000)->Unit(benchmark::kMillisecond);
 
+// Putting a read bank in place for the windows: the bank slots of all its questions.
+static void fill_from_10000(benchmark::State& state) {
+    const BankFile bank = large_bank();
+    QuestionBank filled;
+    for (auto _ : state) {
+        fill_question_bank(filled, bank);
+        benchmark::DoNotOptimize(filled.records.data());
+    }
+    state.counters["bytes per slot"] = double(sizeof(QuestionRecord));
+}
+BENCHMARK(fill_from_10000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();
