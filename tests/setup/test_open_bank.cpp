@@ -93,6 +93,17 @@ class TestOpenBank : public QObject {
         QCOMPARE(attempts[0].bank.hash.size(), 64);
         QCOMPARE(attempts[0].quiz, 2);
 
+        // My Progress shows that bank's quiz and its one test.
+        QString shown_quiz;
+        int tests = -1;
+        t.platform.on_modal = [&](Form& form) {
+            shown_quiz = control_of(form, "quiz_name")->text();
+            tests = control_of(form, "attempts")->as<QListWidget>()->count();
+        };
+        t.click(results, QStringLiteral("my_progress"));
+        QCOMPARE(shown_quiz, QStringLiteral("linux-basics: Files"));
+        QCOMPARE(tests, 1);
+
         // Practising the two missed questions of that quiz.
         t.click(results, QStringLiteral("Command1"));
         t.click(t.program.welcome, QStringLiteral("Start_Quiz"));
