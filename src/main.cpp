@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "bank/bank_command.h"
 #include "history/store.h"
 #include "program.h"
 #include "shell/artwork.h"
 #include "shell/command_line.h"
+#include "shell/early.h"
 
 namespace {
 
@@ -42,52 +42,13 @@ void pass_held_messages(QtMessageHandler handler) {
     held_messages.clear();
 }
 
-int print(std::FILE* stream, const QString& text, int status) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    return status;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const EarlyCommand command = early_request(argc, argv);
-    switch (command.request) {
-        case EarlyRequest::help:
-            return print(stdout, help_text(), 0);
-        case EarlyRequest::version:
-            return print(stdout, version_text(), 0);
-        case EarlyRequest::export_history: {
-            // No window: the database driver needs only the core application.
-            QCoreApplication app(argc, argv);
-            const QString why = export_history(default_history_file(), command.file);
-            return why.isEmpty() ? 0
-                                 : print(stderr, QStringLiteral("veltrix-quiz: ") + why + u'\n', 1);
-        }
-        case EarlyRequest::check_bank:
-            return check_bank_command(command.file);
-        case EarlyRequest::export_bank:
-            return export_bank_command(command.format, command.file, command.bank);
-        case EarlyRequest::wrong:
-            return print(stderr, command.message, 2);
-        case EarlyRequest::none:
-            break;
-    }
     std::optional<OpenedBank> bank;
-    if (!command.bank.isEmpty()) {
-        if (const int status = open_bank_command(command.bank, bank.emplace()); status != 0) {
-            return status;
-        }
+    if (const std::optional<int> status = answer_before_windows(argc, argv, bank)) {
+        return *status;
     }
-    // Before Qt starts, so that a mistake is reported alike with or without a display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    if (const QString unknown = first_unknown_argument(without_bank_option(arguments));
-        !unknown.isNull()) {
-        return print(stderr, unknown_argument_message(unknown), 2);
-    }
-
     const QtMessageHandler qt_handler = qInstallMessageHandler(hold_message);
     QApplication app(argc, argv);
     qInstallMessageHandler(qt_handler);
