@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Action { click_use, return_key, return_in_list, click_back, escape, close_box };
+enum class Action { click_use, return_key, return_in_list, click_back, escape_in_list, close_box };
 
 void act(Form& report, Action action) {
     auto key = [&](int k) { QTest::keyClick(report.window()->focusWidget(), Qt::Key(k)); };
@@ -28,7 +28,8 @@ void act(Form& report, Action action) {
         case Action::click_back:
             click(report, "go_back");
             break;
-        case Action::escape:
+        case Action::escape_in_list:
+            control_of(report, "report")->focus();
             key(Qt::Key_Escape);
             break;
         case Action::close_box:
@@ -56,7 +57,7 @@ class TestBankReport : public QObject {
         QTest::newRow("Return where the window opens") << 2 << Action::return_key << true;
         QTest::newRow("Return in the list") << 2 << Action::return_in_list << true;
         QTest::newRow("Go Back clicked") << 2 << Action::click_back << false;
-        QTest::newRow("Escape") << 2 << Action::escape << false;
+        QTest::newRow("Escape in the list") << 2 << Action::escape_in_list << false;
         QTest::newRow("close box") << 2 << Action::close_box << false;
         QTest::newRow("none usable: Return goes back") << 0 << Action::return_key << false;
         QTest::newRow("none usable: Return in the list") << 0 << Action::return_in_list << false;
