@@ -10,7 +10,16 @@
 
 namespace {
 
-enum class Action { click_use, return_key, return_in_list, click_back, escape_in_list, close_box };
+enum class Action {
+    click_use,
+    return_key,
+    return_in_list,
+    click_back,
+    escape_in_list,
+    close_box,
+    alt_u,
+    alt_b
+};
 
 void act(Form& report, Action action) {
     auto key = [&](int k) { QTest::keyClick(report.window()->focusWidget(), Qt::Key(k)); };
@@ -34,6 +43,14 @@ void act(Form& report, Action action) {
             break;
         case Action::close_box:
             report.window()->close();
+            break;
+        case Action::alt_u:
+        case Action::alt_b:
+            // Access keys belong to the active window.
+            report.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(report.window()));
+            QTest::keyClick(report.window()->focusWidget(),
+                            action == Action::alt_u ? Qt::Key_U : Qt::Key_B, Qt::AltModifier);
             break;
     }
 }
@@ -59,6 +76,8 @@ class TestBankReport : public QObject {
         QTest::newRow("Go Back clicked") << 2 << Action::click_back << false;
         QTest::newRow("Escape in the list") << 2 << Action::escape_in_list << false;
         QTest::newRow("close box") << 2 << Action::close_box << false;
+        QTest::newRow("Alt+U") << 2 << Action::alt_u << true;
+        QTest::newRow("Alt+B") << 2 << Action::alt_b << false;
         QTest::newRow("none usable: Return goes back") << 0 << Action::return_key << false;
         QTest::newRow("none usable: Return in the list") << 0 << Action::return_in_list << false;
         QTest::newRow("none usable: close box") << 0 << Action::close_box << false;
@@ -81,6 +100,8 @@ class TestBankReport : public QObject {
             QVERIFY(report.window()->focus_mark()->marked_rect().contains(
                 QRect(focus->mapTo(report.window(), QPoint(0, 0)), focus->size())));
             act(report, action);
+            // An access key presses its button as a click would look, a moment later.
+            QTRY_VERIFY(!report.is_loaded() || !report.window()->isVisible());
         };
         const bool answer = t.program.bank_report.ask(
             QStringLiteral("/tmp/b.gift"), QStringLiteral("summary"), some_lines, usable, options);
