@@ -54,4 +54,27 @@ void rescale_question_screen(benchmark::State& state) {
 }
 BENCHMARK(rescale_question_screen)->Unit(benchmark::kMicrosecond);
 
+// The check report of a bank file with as many report lines, from the call to the window
+// laid out and drawn and closed again.
+void bank_report(benchmark::State& state) {
+    ScriptedPlatform platform;
+    Program program(platform);
+    program.start();
+    QStringList lines;
+    for (int i = 0; i < state.range(0); ++i) {
+        lines << QStringLiteral("/home/teacher/banks/term.gift:%1: skipped: a matching question")
+                     .arg(i * 7 + 1);
+    }
+    platform.on_modal = [](Form&) { QCoreApplication::processEvents(); };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(program.bank_report.ask(
+            QStringLiteral("/home/teacher/banks/term.gift"),
+            QStringLiteral("10 questions in 1 quiz, 3 skipped"), lines, 10, program.welcome));
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(bank_report)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

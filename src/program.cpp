@@ -17,9 +17,9 @@ Program::~Program() {
     ended_ = true;
 }
 
-std::array<Form*, 9> Program::forms() {
-    return {&about1,   &diagram, &exhibit,   &finalscore, &pick_a_quiz,
-            &progress, &quest,   &theanswer, &welcome};
+std::array<Form*, 10> Program::forms() {
+    return {&about1,      &bank_report, &diagram, &exhibit,   &finalscore,
+            &pick_a_quiz, &progress,    &quest,   &theanswer, &welcome};
 }
 
 void Program::fill_bank() {

@@ -13,6 +13,7 @@
 #include "history/learner.h"
 #include "progress/progress.h"
 #include "question/quest.h"
+#include "setup/bank_report.h"
 #include "setup/diagram.h"
 #include "setup/exhibit.h"
 #include "setup/pick_a_quiz.h"
@@ -79,9 +80,10 @@ class Program : public FormHost {
     FinalScore finalscore{*this};
     About about1{*this};
     Progress progress{*this};
+    BankReport bank_report{*this};
 
     // Every window, in the order the shutdown unloads them.
-    std::array<Form*, 9> forms();
+    std::array<Form*, 10> forms();
 
   private:
     void check_liveness();

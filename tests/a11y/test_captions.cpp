@@ -160,6 +160,11 @@ class TestCaptions : public QObject {
         t.program.about1.show();
         look_at(t.program.about1, faults);
         t.program.about1.hide();
+        // The check report of a large bank file, with its longest words.
+        t.platform.on_modal = [&](Form& form) { look_at(form, faults); };
+        t.program.bank_report.ask(QStringLiteral("/tmp/questions.gift"),
+                                  QStringLiteral("100000 questions in 1000 quizzes, 99999 skipped"),
+                                  {}, 100000, t.program.pick_a_quiz);
 
         t.fix_order();
         t.choose_quiz(quiz);

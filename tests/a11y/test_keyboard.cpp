@@ -82,6 +82,8 @@ class TestKeyboard : public QObject {
         QTest::newRow("progress") << "progress"
                                   << QStringList{"which_quiz(1)", "attempts", "totals", "missed",
                                                  "view",          "export",   "forget", "Closeb"};
+        QTest::newRow("bank report")
+            << "bank report" << QStringList{"summary", "report", "use_bank", "go_back"};
         QTest::newRow("about") << "about" << QStringList{"Text2", "Command1"};
         QTest::newRow("exhibit") << "exhibit" << QStringList{"Command1"};
         QTest::newRow("diagram") << "diagram" << QStringList{"Command1"};
@@ -218,7 +220,8 @@ class TestKeyboard : public QObject {
 
     void escape_closes_every_dialog_data() {
         QTest::addColumn<QString>("window");
-        for (const char* dialog : {"answer", "about", "exhibit", "diagram", "progress"}) {
+        for (const char* dialog :
+             {"answer", "about", "exhibit", "diagram", "progress", "bank report"}) {
             QTest::newRow(dialog) << dialog;
         }
     }

@@ -59,6 +59,7 @@ class TestReader : public QObject {
         QTest::newRow("diagram") << "diagram" << dialog;
         QTest::newRow("results") << "results" << window;
         QTest::newRow("my progress") << "progress" << dialog;
+        QTest::newRow("bank report") << "bank report" << dialog;
     }
     void every_window_reads_as_it_shows() {
         QFETCH(QString, window);

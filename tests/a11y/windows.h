@@ -100,6 +100,16 @@ struct Windows {
             return ran;
         }
         agree_with_fixed_order();
+        if (which == "bank report") {
+            platform.on_modal = run;
+            program.bank_report.ask(
+                dir.filePath(QStringLiteral("two quizzes.gift")),
+                QStringLiteral("3 questions in 2 quizzes, 1 skipped"),
+                {QStringLiteral("two quizzes.gift:7: skipped: a matching question"),
+                 QStringLiteral("two quizzes.gift:12: note: the answer's case is not compared")},
+                3, program.pick_a_quiz);
+            return ran;
+        }
         if (which == "progress") {
             platform.on_modal = run;
             click(program.pick_a_quiz, "my_progress");
