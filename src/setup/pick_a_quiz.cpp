@@ -228,8 +228,9 @@ void PickAQuiz::open_bank() {
                             QStringLiteral("veltrixtest"));
         return;
     }
-    if (reading.bank.question_count() == 0) {
-        program.message_box(bank_summary(reading), QStringLiteral("veltrixtest"));
+    // The check first: the learner goes on with what can be used, or goes back.
+    if (!program.bank_report.ask(file, bank_summary(reading), reading.report,
+                                 reading.bank.question_count(), *this)) {
         return;
     }
     program.use_bank(opened_bank(file, std::move(reading)));

@@ -53,7 +53,17 @@ class TestOpenBank : public QObject {
         RunningTest t(history);
         PickAQuiz& options = t.program.pick_a_quiz;
         t.platform.open_as = file(QStringLiteral("linux-basics.gift"), two_quizzes);
+        // The check comes first; going back leaves the built-in bank in use.
+        QString summary;
+        t.platform.on_modal = [&](Form& report) {
+            summary = control_of(report, "summary")->text();
+        };
         t.click(options, QStringLiteral("open_bank"));
+        QCOMPARE(summary, QStringLiteral("5 questions in 2 quizzes, 0 skipped"));
+        QVERIFY(t.program.bank.is_built_in());
+        t.platform.on_modal = [](Form& report) { click(report, "use_bank"); };
+        t.click(options, QStringLiteral("open_bank"));
+        t.platform.on_modal = nullptr;
 
         // The file's quizzes by name, in place of the four buttons.
         Control* list = t.get(options, QStringLiteral("quiz_list"));
@@ -141,8 +151,6 @@ class TestOpenBank : public QObject {
             << QByteArray("\xff\xfe junk {=a}") << "The bank could not be opened: ";
         QTest::newRow("XML of something else")
             << QByteArray("<?xml version=\"1.0\"?><html/>") << "not a bank";
-        QTest::newRow("nothing usable")
-            << QByteArray("::e::Write an essay. {}\n") << "0 questions in 0 quizzes, 1 skipped";
     }
     void a_file_that_cannot_be_used_changes_nothing() {
         QFETCH(QByteArray, content);
@@ -157,6 +165,21 @@ class TestOpenBank : public QObject {
         QVERIFY(!t.program.opened_bank);
         t.start_quiz();
         QCOMPARE(t.program.run.test_length, 51);
+    }
+
+    // Nothing usable: the check says so, and only going back is offered.
+    void a_file_of_nothing_usable_is_only_checked() {
+        RunningTest t;
+        t.platform.open_as = file(QStringLiteral("essay.gift"), "::e::Write an essay. {}\n");
+        bool could_use = true;
+        t.platform.on_modal = [&](Form& report) {
+            Control* use = control_of(report, "use_bank");
+            could_use = use->widget()->isEnabled();
+            click(report, "use_bank");
+        };
+        t.click(t.program.pick_a_quiz, QStringLiteral("open_bank"));
+        QVERIFY(!could_use);
+        QVERIFY(t.program.bank.is_built_in());
     }
 
     void cancelling_the_file_dialog_changes_nothing() {
