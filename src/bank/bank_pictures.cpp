@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include "bank/bank_file.h"
 #include "bank/bank_reading.h"
@@ -81,22 +81,43 @@ QString make_folder(const QString& folder) {
     return {};
 }
 
+bool holds(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size()) {
+        return false;
+    }
+    QFile kept(path);
+    return kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes;
+}
+
 // Writes the picture unless the same bytes are already there; the reason when it cannot.
+// The picture is written to a file of its own in the folder, then given its name, which
+// never replaces what stands there: a name holds the whole picture or nothing. The file is
+// not forced to the disk (that would cost milliseconds a picture); a picture that a power
+// cut spoils is found out by the comparison above and written again when the bank is opened
+// next.
 QString write_once(const QString& path, const QByteArray& bytes) {
+    if (holds(path, bytes)) {
+        return {};
+    }
     const QFileInfo info(path);
     if (info.isSymLink()) {
         return QStringLiteral("a link stands at %1").arg(path);
     }
-    if (info.isFile() && info.size() == bytes.size()) {
-        QFile kept(path);
-        if (kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes) {
-            return {};
-        }
+    if (info.isFile() && !QFile::remove(path)) {
+        return QStringLiteral("%1 holds another picture and cannot be replaced").arg(path);
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    QTemporaryFile out(info.absolutePath() + QStringLiteral("/.picture-XXXXXX"));
+    if (!out.open() || out.write(bytes) != bytes.size() || !out.flush()) {
         return QStringLiteral("%1 cannot be written: %2").arg(path, out.errorString());
     }
+    if (!out.rename(path)) {
+        // Another copy of the program may have kept the same picture just now.
+        return holds(path, bytes)
+                   ? QString()
+                   : QStringLiteral("%1 cannot be written: %2").arg(path, out.errorString());
+    }
+    out.setAutoRemove(false);
     return {};
 }
 

@@ -256,6 +256,16 @@ class TestBankFiles : public QObject {
         QCOMPARE(listing(root.path()), before);
         QCOMPARE(again.quizzes[1].questions[0].diagram_file,
                  bank.quizzes[1].questions[0].diagram_file);
+        // A picture spoiled since (cut short by a power cut) is written again.
+        const QString spoiled = bank.quizzes[1].questions[0].diagram_file[2];
+        QFile cut(spoiled);
+        QVERIFY(cut.open(QIODevice::ReadWrite) && cut.resize(10));
+        cut.close();
+        QCOMPARE(keep_bank_pictures(again, folder), QStringList());
+        QCOMPARE(contents(spoiled), bank.pictures[2].bytes);
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+            4);
     }
 
     // A folder that cannot take the pictures is reported, picture by picture; nothing is
