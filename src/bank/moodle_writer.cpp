@@ -9,6 +9,7 @@
 
 // Moodle XML as the readers and the platform take it: one category a quiz, texts as plain
 // text with their line breaks, the explanation as general feedback and the clue as a hint.
+// A question with pictures has its text as HTML that shows them, the pictures beside it.
 
 namespace {
 
