@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 #include "bank/bank_file.h"
 
 // Reading a teacher's large bank: 10,000 questions, the built-in ones over and over, as the
@@ -68,5 +70,40 @@ static void fill_from_10000(benchmark::State& state) {
     state.counters["bytes per slot"] = double(sizeof(QuestionRecord));
 }
 BENCHMARK(fill_from_10000)->Unit(benchmark::kMillisecond);
+
+// Every question with a picture of 2 KB in its text: 10,000 pictures to decode and check.
+static void read_moodle_xml_pictures_10000(benchmark::State& state) {
+    BankFile bank = large_bank();
+    int n = 0;
+    for (std::size_t q = 0; q < bank.quizzes.size(); ++q) {
+        for (std::size_t i = 0; i < bank.quizzes[q].questions.size(); ++i) {
+            QByteArray bytes("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+            bytes += QByteArray::number(++n).leftJustified(2048 - 16, '.');
+            bank.pictures.push_back({int(q), int(i), 1, 0, {}, QStringLiteral("p.png"), bytes});
+        }
+    }
+    read_large(state, write_moodle_xml(bank));
+}
+BENCHMARK(read_moodle_xml_pictures_10000)->Unit(benchmark::kMillisecond);
+
+// Keeping 1,000 pictures of 2 KB in a folder of their own, written anew each time.
+static void keep_pictures_1000(benchmark::State& state) {
+    BankFile bank;
+    bank.quizzes.push_back({QStringLiteral("q"), std::vector<QuestionRecord>(1000)});
+    for (int i = 0; i < 1000; ++i) {
+        QByteArray bytes("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+        bytes += QByteArray::number(i).leftJustified(2048 - 16, '.');
+        bank.pictures.push_back({0, i, 1, 0, {}, QStringLiteral("p.png"), bytes});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        state.ResumeTiming();
+        if (!keep_bank_pictures(bank, dir.filePath(QStringLiteral("pictures"))).isEmpty()) {
+            state.SkipWithError("a picture was not kept");
+        }
+    }
+}
+BENCHMARK(keep_pictures_1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

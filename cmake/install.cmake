@@ -43,8 +43,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.veltrixtests.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for these faces (metric twins of the designs' fonts); the history
-# needs Qt's SQLite driver, a plugin that the shared-library scan cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6sql6-sqlite")
+# needs Qt's SQLite driver, and WebP pictures of a bank file Qt's image plugins: plugins that
+# the shared-library scan cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6sql6-sqlite, qt6-image-formats-plugins")
 # xdg-open hands the corrections mail to the user's mail program.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

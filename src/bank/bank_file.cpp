@@ -61,7 +61,8 @@ void BankCollector::note(qint64 line, const QString& name, const QString& what) 
     reading_.report << where(line) + QStringLiteral("note: ") + named(name, what);
 }
 
-void BankCollector::add(qint64 line, const QString& name, QuestionRecord record) {
+void BankCollector::add(qint64 line, const QString& name, QuestionRecord record,
+                        std::vector<BankPicture> pictures) {
     if (record.question_text.trimmed().isEmpty()) {
         return skip(line, name, QStringLiteral("the question has no text"));
     }
@@ -86,14 +87,21 @@ void BankCollector::add(qint64 line, const QString& name, QuestionRecord record)
             break;
         }
     }
-    for (BankQuiz& quiz : quizzes_) {
-        if (quiz.name == category_) {
-            quiz.questions.push_back(std::move(record));
-            return;
-        }
+    std::size_t quiz = 0;
+    while (quiz < quizzes_.size() && quizzes_[quiz].name != category_) {
+        ++quiz;
     }
-    quizzes_.push_back({category_, {}});
-    quizzes_.back().questions.push_back(std::move(record));
+    if (quiz == quizzes_.size()) {
+        quizzes_.push_back({category_, {}});
+    }
+    quizzes_[quiz].questions.push_back(std::move(record));
+    // finish() keeps the quizzes in this order, so the indices hold in the bank.
+    for (BankPicture& picture : pictures) {
+        picture.quiz = int(quiz);
+        picture.question = int(quizzes_[quiz].questions.size()) - 1;
+        picture.file = file_name_;
+        reading_.bank.pictures.push_back(std::move(picture));
+    }
 }
 
 void BankCollector::finish() {

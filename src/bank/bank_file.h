@@ -15,8 +15,21 @@ struct BankQuiz {
     std::vector<QuestionRecord> questions;
 };
 
+// A picture of a question, read from the file but not yet written anywhere.
+struct BankPicture {
+    int quiz = 0;      // index into BankFile::quizzes
+    int question = 0;  // index into that quiz's questions
+    int slot = 1;      // its Diagram button, 1..3
+    qint64 line = 0;
+    QString file;  // the bank file, as the report names it
+    QString name;  // as the bank file names it: for the report only, never a path
+    QByteArray bytes;
+};
+
 struct BankFile {
     std::vector<BankQuiz> quizzes;
+    // Pictures of Moodle XML questions, at most three a question, in the order of the file.
+    std::vector<BankPicture> pictures;
     int question_count() const;
 };
 
@@ -66,6 +79,16 @@ OpenedBank opened_bank(const QString& path, BankReading&& reading);
 // consecutive slots from 1, each question numbered by its slot, no test state.
 void fill_question_bank(QuestionBank& bank, const BankFile& file);
 
+// Writes each picture of the bank into `folder` (made when missing, open to its owner alone)
+// under a name made of a hash of its content and the extension of its format, so that a
+// picture is written once and never lands outside the folder; each file is written whole or
+// not at all. The question's diagram_file of the picture's slot gets the file's absolute
+// path. Returns one report line per picture that could not be written. The pictures stay in
+// the bank.
+QStringList keep_bank_pictures(BankFile& bank, const QString& folder);
+
 // Writers: files that the readers above, and the learning platform's importer, accept.
+// Moodle XML embeds each question's pictures: those of `pictures`, else the diagram files
+// that can be read and are pictures; GIFT has no pictures.
 QByteArray write_moodle_xml(const BankFile& bank);
 QByteArray write_gift(const BankFile& bank);

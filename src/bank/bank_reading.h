@@ -13,8 +13,10 @@ class BankCollector {
     void set_category(const QString& path);
     void skip(qint64 line, const QString& name, const QString& reason);
     void note(qint64 line, const QString& name, const QString& what);
-    // Checks the question's shape and adds it to the current category's quiz, or skips it.
-    void add(qint64 line, const QString& name, QuestionRecord record);
+    // Checks the question's shape and adds it, with its pictures, to the current category's
+    // quiz, or skips it and its pictures.
+    void add(qint64 line, const QString& name, QuestionRecord record,
+             std::vector<BankPicture> pictures = {});
     // Puts the quizzes in place; a file without categories gives one quiz named after it.
     void finish();
 
@@ -25,6 +27,15 @@ class BankCollector {
     QString category_;
     std::vector<BankQuiz> quizzes_;
 };
+
+// The format of a picture from its first bytes: "png", "jpg", "gif", "bmp" or "webp", the
+// formats the Diagram window shows; "svg" for a drawing, which it does not; else empty.
+QString picture_format(const QByteArray& bytes);
+// A name that stays inside a folder: not empty, without a slash, backslash or NUL, and not
+// starting with a dot (which also refuses "." and "..").
+bool is_plain_file_name(const QString& name);
+// The name a picture is kept and written under: a hash of its content and its format.
+QString picture_file_name(const QByteArray& bytes, const QString& format);
 
 // Moodle XML is read from its UTF-8 bytes, as the XML reader takes them.
 BankReading read_moodle_xml(const QString& file_name, const QByteArray& utf8);

@@ -17,6 +17,7 @@ constexpr int deepest = 32;
 
 struct Node {
     QString name;
+    qint64 line = 0;
     QXmlStreamAttributes attributes;
     QString text;
     std::vector<Node> children;
@@ -43,6 +44,7 @@ struct Node {
 // Reads the element the reader stands on, up to its end; an error is left in `error`.
 void read_node(QXmlStreamReader& xml, Node& node, int depth, QString& error) {
     node.name = xml.name().toString();
+    node.line = xml.lineNumber();
     node.attributes = xml.attributes();
     while (!xml.atEnd() && error.isEmpty()) {
         switch (xml.readNext()) {
@@ -114,8 +116,89 @@ class XmlReader {
     void finish() { out_.finish(); }
 
   private:
+    std::vector<BankPicture> pictures(const Node& q, const QString& name);
     BankCollector out_;
 };
+
+// The <file> elements of `node` and under it, in the order of the file.
+void files_in(const Node& node, std::vector<const Node*>& out) {
+    if (node.name == u"file") {
+        out.push_back(&node);
+    }
+    for (const Node& c : node.children) {
+        files_in(c, out);
+    }
+}
+
+// The bytes of a base64 <file>, or why there are none.
+QString decoded(const Node& file, QByteArray& bytes) {
+    if (file.attributes.value(QLatin1String("encoding")) != u"base64") {
+        return QStringLiteral("it is not base64");
+    }
+    QByteArray text = file.text.toLatin1();
+    text.removeIf([](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+    auto result = QByteArray::fromBase64Encoding(
+        text, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!result) {
+        return QStringLiteral("it is not base64");
+    }
+    bytes = std::move(*result);
+    if (bytes.isEmpty()) {
+        return QStringLiteral("it is empty");
+    }
+    const QString format = picture_format(bytes);
+    if (format == u"svg") {
+        return QStringLiteral("SVG drawings are not shown");
+    }
+    if (format.isEmpty()) {
+        return QStringLiteral("not a PNG, JPEG, GIF, BMP or WebP picture");
+    }
+    return {};
+}
+
+// The pictures of the question text, up to the three Diagram buttons; the pictures that
+// are not kept are named in the report. Pictures elsewhere in the question (its feedback,
+// its choices) have no place to be shown.
+std::vector<BankPicture> XmlReader::pictures(const Node& q, const QString& name) {
+    std::vector<BankPicture> kept;
+    std::vector<const Node*> in_text, elsewhere;
+    const Node* question_text = q.child(u"questiontext");
+    for (const Node& c : q.children) {
+        files_in(c, &c == question_text ? in_text : elsewhere);
+    }
+    const auto not_kept = [&](const Node& file, const QString& why) {
+        out_.note(
+            file.line, name,
+            QStringLiteral("picture \"%1\" %2")
+                .arg(file.attributes.value(QLatin1String("name")).toString().simplified().left(60),
+                     why));
+    };
+    for (const Node* file : in_text) {
+        const QString file_name = file->attributes.value(QLatin1String("name")).toString();
+        if (!is_plain_file_name(file_name)) {
+            not_kept(*file, QStringLiteral("is refused: its name is not a plain file name"));
+            continue;
+        }
+        QByteArray bytes;
+        const QString problem = decoded(*file, bytes);
+        if (!problem.isEmpty()) {
+            not_kept(*file, QStringLiteral("is not kept: ") + problem);
+        } else if (kept.size() == 3) {
+            not_kept(*file, QStringLiteral("is not kept: a question shows at most three pictures"));
+        } else {
+            BankPicture picture;
+            picture.slot = int(kept.size()) + 1;
+            picture.line = file->line;
+            picture.name = file_name;
+            picture.bytes = std::move(bytes);
+            kept.push_back(std::move(picture));
+        }
+    }
+    for (const Node* file : elsewhere) {
+        not_kept(*file, QStringLiteral("is not kept: only the question text's pictures are shown"));
+    }
+    return kept;
+}
 
 void XmlReader::question(qint64 line, const Node& q) {
     const QString type = q.attributes.value(QLatin1String("type")).toString();
@@ -204,24 +287,8 @@ void XmlReader::question(qint64 line, const Node& q) {
         }
     }
     r.explanation = explanation.join(crlf);
-    // Pictures are not kept yet; their names are only shown, never used as paths.
-    std::vector<const Node*> pending{&q};
-    while (!pending.empty()) {
-        const Node* n = pending.back();
-        pending.pop_back();
-        for (const Node& c : n->children) {
-            if (c.name == u"file") {
-                out_.note(line, name,
-                          QStringLiteral("picture \"%1\" is not kept")
-                              .arg(c.attributes.value(QLatin1String("name"))
-                                       .toString()
-                                       .simplified()
-                                       .left(60)));
-            }
-            pending.push_back(&c);
-        }
-    }
-    out_.add(line, name, std::move(r));
+    std::vector<BankPicture> pictures = this->pictures(q, name);
+    out_.add(line, name, std::move(r), std::move(pictures));
 }
 
 }  // namespace

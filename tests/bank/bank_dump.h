@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "bank/bank_file.h"
+#include "bank/bank_reading.h"
 
 // A bank reading written out in full, one field a line, for comparing with a file.
 inline QString bank_dump(const BankReading& reading) {
@@ -13,9 +14,11 @@ inline QString bank_dump(const BankReading& reading) {
     if (!reading.error.isEmpty()) {
         out << QStringLiteral("error: ") + reading.error;
     }
-    for (const BankQuiz& quiz : reading.bank.quizzes) {
+    for (std::size_t qz = 0; qz < reading.bank.quizzes.size(); ++qz) {
+        const BankQuiz& quiz = reading.bank.quizzes[qz];
         out << QStringLiteral("quiz: ") + quiz.name;
-        for (const QuestionRecord& q : quiz.questions) {
+        for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
+            const QuestionRecord& q = quiz.questions[i];
             out << QStringLiteral("  %1: %2").arg(q.question_type, text(q.question_text));
             for (std::size_t k = 1; k <= 6; ++k) {
                 if (!q.answer_text[k].isEmpty()) {
@@ -30,6 +33,16 @@ inline QString bank_dump(const BankReading& reading) {
             }
             if (!q.clue.isEmpty()) {
                 out << QStringLiteral("    clue: ") + text(q.clue);
+            }
+            for (const BankPicture& p : reading.bank.pictures) {
+                if (std::size_t(p.quiz) == qz && std::size_t(p.question) == i) {
+                    out << QStringLiteral("    picture %1: %2, %3, %4 bytes, %5:%6")
+                               .arg(p.slot)
+                               .arg(p.name, picture_format(p.bytes))
+                               .arg(p.bytes.size())
+                               .arg(p.file)
+                               .arg(p.line);
+                }
             }
         }
     }

@@ -1,8 +1,13 @@
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "bank/bank_file.h"
+#include "bank/bank_reading.h"
 #include "bank/markup.h"
 #include "bank_dump.h"
 
@@ -16,6 +21,71 @@ QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A 1x1 PNG, and a question that shows it.
+const QByteArray tiny_png = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC");
+
+QByteArray moodle_question_with_picture(const QByteArray& name, const QByteArray& base64) {
+    return "<quiz>\n<question type=\"truefalse\">\n"
+           "<questiontext format=\"html\"><text>A picture?</text>\n"
+           "<file name=\"" +
+           name + "\" path=\"/\" encoding=\"base64\">" + base64 +
+           "</file>\n"
+           "</questiontext>\n"
+           "<answer fraction=\"100\"><text>true</text></answer>\n"
+           "<answer fraction=\"0\"><text>false</text></answer>\n"
+           "</question>\n</quiz>\n";
+}
+
+// One quiz of one question, with one picture in slot 1.
+BankFile bank_with_picture(const QString& name, const QByteArray& bytes) {
+    BankFile bank;
+    bank.quizzes.push_back({QStringLiteral("q"), std::vector<QuestionRecord>(1)});
+    bank.pictures.push_back({0, 0, 1, 4, QStringLiteral("f"), name, bytes});
+    return bank;
+}
+
+// Every file and folder under `root`, with the size and time of each file.
+QStringList listing(const QString& root) {
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(info.filePath())
+                   .arg(info.size())
+                   .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    out.sort();
+    return out;
+}
+
+// Root writes into any folder; the filesystem rights of nobody make a read-only folder
+// refuse it too, for the calling thread alone.
+class FileRightsOfNobody {
+  public:
+    FileRightsOfNobody() {
+        if (geteuid() == 0) {
+            setfsgid(65534);
+            setfsuid(65534);
+            active_ = setfsuid(65534) == 65534 && setfsgid(65534) == 65534;
+        }
+    }
+    ~FileRightsOfNobody() {
+        if (geteuid() == 0) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    FileRightsOfNobody(const FileRightsOfNobody&) = delete;
+    FileRightsOfNobody& operator=(const FileRightsOfNobody&) = delete;
+    bool works() const { return geteuid() != 0 || active_; }
+
+  private:
+    bool active_ = false;
+};
 
 }  // namespace
 
@@ -103,6 +173,222 @@ class TestBankFiles : public QObject {
                 }
                 QCOMPARE(b.explanation, a.explanation);
                 QCOMPARE(b.clue, a.clue);
+            }
+        }
+    }
+
+    // A picture's name from the file never becomes a path: a name that would leave the
+    // folder is refused when read, and again when kept, and nothing is written anywhere.
+    void hostile_picture_names_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("up and out") << "../../x.png";
+        QTest::newRow("absolute") << "/etc/passwd";
+        QTest::newRow("into a folder") << "a/b.png";
+        QTest::newRow("backslash") << "a\\..\\b.png";
+        QTest::newRow("parent") << "..";
+        QTest::newRow("self") << ".";
+        QTest::newRow("hidden") << ".x.png";
+        QTest::newRow("NUL") << QStringLiteral("x.png%1/../y").arg(QChar(0));
+    }
+    void hostile_picture_names() {
+        QFETCH(QString, name);
+        if (!name.contains(QChar(0))) {
+            const BankReading reading =
+                read_bank_bytes(QStringLiteral("f"),
+                                moodle_question_with_picture(name.toUtf8(), tiny_png.toBase64()));
+            QCOMPARE(reading.bank.question_count(), 1);
+            QVERIFY(reading.bank.pictures.empty());
+            QCOMPARE(reading.report, QStringList{QStringLiteral("f:4: note: picture \"%1\" is "
+                                                                "refused: its name is not a "
+                                                                "plain file name")
+                                                     .arg(name)});
+        }
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("cache/pictures"));
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList before = listing(root.path());
+        const QFileInfo passwd(QStringLiteral("/etc/passwd"));
+        BankFile bank = bank_with_picture(name, tiny_png);
+        const QStringList report = keep_bank_pictures(bank, folder);
+        QCOMPARE(report.size(), 1);
+        QVERIFY2(report[0].startsWith(QStringLiteral("f:4: note: picture \"")) &&
+                     report[0].endsWith(QStringLiteral("is not kept: its name is not a plain "
+                                                       "file name")),
+                 qPrintable(report[0]));
+        QCOMPARE(bank.quizzes[0].questions[0].diagram_file[1], QString());
+        QCOMPARE(listing(root.path()), before);
+        QCOMPARE(QFileInfo(QStringLiteral("/etc/passwd")).lastModified(), passwd.lastModified());
+    }
+
+    // Each picture of the file is written once, under its content's name, into a folder made
+    // for it, and its question's Diagram button finds it there.
+    void keeping_pictures() {
+        const QString name = QStringLiteral("moodle_pictures.xml");
+        BankReading reading = read_bank_bytes(name, contents(files_dir() + u'/' + name));
+        BankFile& bank = reading.bank;
+        QCOMPARE(bank.pictures.size(), std::size_t(5));
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("cache/pictures"));
+        QCOMPARE(keep_bank_pictures(bank, folder), QStringList());
+        QCOMPARE(QFile(folder).permissions() & 0x0777,
+                 QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        QSet<QString> paths;
+        for (const BankPicture& picture : bank.pictures) {
+            const QString path = bank.quizzes[std::size_t(picture.quiz)]
+                                     .questions[std::size_t(picture.question)]
+                                     .diagram_file[std::size_t(picture.slot)];
+            QVERIFY(QFileInfo(path).isAbsolute());
+            QCOMPARE(QFileInfo(path).absolutePath(), QDir(folder).absolutePath());
+            QVERIFY(path.endsWith(u'.' + picture_format(picture.bytes)));
+            QCOMPARE(contents(path), picture.bytes);
+            paths << path;
+        }
+        // The plug and the first of the four are the same picture.
+        QCOMPARE(paths.size(), 4);
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+            4);
+        QCOMPARE(bank.quizzes[1].questions[0].diagram_file[3].right(4), QStringLiteral(".bmp"));
+        // Keeping again finds every picture in place and adds nothing.
+        const QStringList before = listing(root.path());
+        BankFile again = read_bank_bytes(name, contents(files_dir() + u'/' + name)).bank;
+        QCOMPARE(keep_bank_pictures(again, folder), QStringList());
+        QCOMPARE(listing(root.path()), before);
+        QCOMPARE(again.quizzes[1].questions[0].diagram_file,
+                 bank.quizzes[1].questions[0].diagram_file);
+        // A picture spoiled since (cut short by a power cut) is written again.
+        const QString spoiled = bank.quizzes[1].questions[0].diagram_file[2];
+        QFile cut(spoiled);
+        QVERIFY(cut.open(QIODevice::ReadWrite) && cut.resize(10));
+        cut.close();
+        QCOMPARE(keep_bank_pictures(again, folder), QStringList());
+        QCOMPARE(contents(spoiled), bank.pictures[2].bytes);
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+            4);
+    }
+
+    // A folder that cannot take the pictures is reported, picture by picture; nothing is
+    // written elsewhere and no Diagram button is given a file.
+    void keeping_faults_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << "read-only folder"
+                                          << "cannot be written: ";
+        QTest::newRow("folder is a file") << "folder is a file"
+                                          << "is not a folder";
+        QTest::newRow("folder cannot be made") << "parent is a file"
+                                               << "cannot be made";
+        QTest::newRow("a folder in the picture's place") << "folder in place"
+                                                         << "cannot be written: ";
+        QTest::newRow("a link in the picture's place") << "link in place"
+                                                       << "a link stands at ";
+        QTest::newRow("not a picture") << "not a picture"
+                                       << "not a picture the program shows";
+        QTest::newRow("no such question") << "no such question"
+                                          << "it belongs to no question";
+    }
+    void keeping_faults() {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QTemporaryDir root;
+        QVERIFY(QFile(root.path())
+                    .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadOther | QFile::ExeOther));
+        QString folder = root.filePath(QStringLiteral("pictures"));
+        const QString place = folder + u'/' + picture_file_name(tiny_png, QStringLiteral("png"));
+        BankFile bank = bank_with_picture(QStringLiteral("p.png"), tiny_png);
+        if (fault == u"read-only folder") {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner |
+                                                 QFile::ReadOther | QFile::ExeOther));
+        } else if (fault == u"folder is a file" || fault == u"parent is a file") {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            folder += fault == u"parent is a file" ? QStringLiteral("/pictures") : QString();
+        } else if (fault == u"folder in place") {
+            QVERIFY(QDir().mkpath(place));
+        } else if (fault == u"link in place") {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(QFile::link(root.filePath(QStringLiteral("outside.png")), place));
+        } else if (fault == u"not a picture") {
+            bank.pictures[0].bytes = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+        } else {
+            bank.pictures[0].question = 1;
+        }
+        const QStringList before = listing(root.path());
+        QStringList report;
+        if (fault == u"read-only folder") {
+            const FileRightsOfNobody nobody;
+            if (!nobody.works()) {
+                QSKIP("the file rights of another user cannot be taken");
+            }
+            report = keep_bank_pictures(bank, folder);
+        } else {
+            report = keep_bank_pictures(bank, folder);
+        }
+        QCOMPARE(report.size(), 1);
+        QVERIFY2(
+            report[0].startsWith(QStringLiteral("f:4: note: picture \"p.png\" is not kept: ")) &&
+                report[0].contains(reason),
+            qPrintable(report[0]));
+        QCOMPARE(bank.quizzes[0].questions[0].diagram_file[1], QString());
+        if (fault != u"not a picture" && fault != u"no such question") {
+            QCOMPARE(listing(root.path()), before);
+        }
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("outside.png"))));
+    }
+
+    // Pictures go out with their questions and come back to the same slots, whether the bank
+    // holds them from its file or finds them as kept diagram files.
+    void pictures_round_trip_data() {
+        QTest::addColumn<bool>("from_files");
+        QTest::newRow("the bank's own") << false;
+        QTest::newRow("kept diagram files") << true;
+    }
+    void pictures_round_trip() {
+        QFETCH(bool, from_files);
+        const QString name = QStringLiteral("moodle_pictures.xml");
+        BankFile bank = read_bank_bytes(name, contents(files_dir() + u'/' + name)).bank;
+        // A text that HTML would fold: blanks at the start and in runs, tabs, markup, lines.
+        bank.quizzes[0].questions[0].question_text =
+            QStringLiteral("  two  <b>blanks</b> &amp;\\ttab\\r\\n\\r\\n   indented & < > \"q\"");
+        const std::vector<BankPicture> pictures = bank.pictures;
+        QTemporaryDir root;
+        if (from_files) {
+            QCOMPARE(keep_bank_pictures(bank, root.filePath(QStringLiteral("p"))), QStringList());
+            bank.pictures.clear();
+        }
+        const BankReading back = read_bank_bytes(QStringLiteral("back"), write_moodle_xml(bank));
+        QCOMPARE(back.report, QStringList());
+        QCOMPARE(back.bank.quizzes.size(), bank.quizzes.size());
+        for (std::size_t q = 0; q < bank.quizzes.size(); ++q) {
+            for (std::size_t i = 0; i < bank.quizzes[q].questions.size(); ++i) {
+                QCOMPARE(back.bank.quizzes[q].questions[i].question_text,
+                         bank.quizzes[q].questions[i].question_text);
+            }
+        }
+        // The file holds the pictures quiz by quiz.
+        const auto by_place = [](std::vector<BankPicture> list) {
+            std::stable_sort(list.begin(), list.end(),
+                             [](const BankPicture& a, const BankPicture& b) {
+                                 return std::tie(a.quiz, a.question, a.slot) <
+                                        std::tie(b.quiz, b.question, b.slot);
+                             });
+            return list;
+        };
+        const std::vector<BankPicture> read_back = by_place(back.bank.pictures);
+        const std::vector<BankPicture> written = by_place(pictures);
+        QCOMPARE(read_back.size(), written.size());
+        for (std::size_t k = 0; k < written.size(); ++k) {
+            const BankPicture& was = written[k];
+            const BankPicture& is = read_back[k];
+            QCOMPARE(is.quiz, was.quiz);
+            QCOMPARE(is.question, was.question);
+            QCOMPARE(is.slot, was.slot);
+            QCOMPARE(is.bytes, was.bytes);
+            if (!from_files) {
+                QCOMPARE(is.name, was.name);
             }
         }
     }

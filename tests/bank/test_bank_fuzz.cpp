@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QtTest>
+#include <map>
+#include <tuple>
 
 #include "bank/bank_file.h"
 #include "bank/bank_reading.h"
@@ -69,6 +71,12 @@ const char* const tokens[] = {"{",
                               "<!--",
                               "<!DOCTYPE quiz [<!ENTITY a \"b\">]>",
                               "<single>false</single>",
+                              "<file name=\"a.png\" encoding=\"base64\">",
+                              "<file name=\"../a.png\" encoding=\"base64\">",
+                              "</file>",
+                              "@@PLUGINFILE@@/",
+                              "iVBORw0KGgo",
+                              "==",
                               "<p>",
                               "<br>",
                               "<li>",
@@ -150,6 +158,21 @@ QString fault(const BankReading& reading) {
             if (q.question_text.trimmed().isEmpty() || right == 0 || choices < (fill_in ? 1 : 2)) {
                 return QStringLiteral("a question that cannot be shown");
             }
+        }
+    }
+    // Pictures belong to questions that were kept, at most three a question, each in a slot
+    // of its own, with a plain name and bytes of a format the program shows.
+    std::map<std::tuple<int, int, int>, int> taken;
+    for (const BankPicture& p : reading.bank.pictures) {
+        const bool placed =
+            p.quiz >= 0 && std::size_t(p.quiz) < reading.bank.quizzes.size() && p.question >= 0 &&
+            std::size_t(p.question) < reading.bank.quizzes[std::size_t(p.quiz)].questions.size();
+        if (!placed || p.slot < 1 || p.slot > 3 || ++taken[{p.quiz, p.question, p.slot}] > 1) {
+            return QStringLiteral("a picture out of place");
+        }
+        const QString format = picture_format(p.bytes);
+        if (!is_plain_file_name(p.name) || format.isEmpty() || format == u"svg") {
+            return QStringLiteral("a picture that cannot be kept: ") + p.name.left(40);
         }
     }
     for (const QString& line : reading.report) {

@@ -241,6 +241,30 @@ class TestCommandLine : public QObject {
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(program.readAllStandardOutput(), count);
     }
+
+    // A check reads the file and its pictures, and keeps nothing: no cache, no data, no
+    // settings, nothing beside the program.
+    void check_writes_nothing() {
+        QTemporaryDir home;
+        QTemporaryDir work;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                 "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+            environment.insert(QString::fromLatin1(name), home.path());
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(work.path());
+        program.start(QStringLiteral(VELTRIX_PROGRAM),
+                      {"--check-bank", QStringLiteral(VELTRIX_BANK_FILES "/moodle_pictures.xml")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().endsWith("3 questions in 2 quizzes, 2 skipped\n"));
+        const auto flags = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(home.path()).entryList(flags), QStringList());
+        QCOMPARE(QDir(work.path()).entryList(flags), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,0 +1,168 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "bank/bank_file.h"
+#include "bank/bank_reading.h"
+
+// Pictures of a bank file are told apart by their first bytes, never by their names, and
+// kept under names made of their content: a name from the file is only ever shown.
+
+QString picture_format(const QByteArray& bytes) {
+    const auto at = [&bytes](qsizetype offset, const char* what) {
+        return bytes.mid(offset, qsizetype(qstrlen(what))) == what;
+    };
+    // Each format's signature, and the start of its first block where the signature alone
+    // is short.
+    if (at(0, "\x89PNG\r\n\x1A\n") && at(12, "IHDR") && bytes.size() >= 33) {
+        return QStringLiteral("png");
+    }
+    if (at(0, "\xFF\xD8\xFF") && bytes.size() >= 4) {
+        return QStringLiteral("jpg");
+    }
+    if ((at(0, "GIF87a") || at(0, "GIF89a")) && bytes.size() >= 13) {
+        return QStringLiteral("gif");
+    }
+    if (at(0, "BM") && bytes.size() >= 26) {
+        // The size of the header that follows the file header tells its version.
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + 14;
+        const quint32 header = p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24;
+        if (header == 12 || header == 40 || header == 52 || header == 56 || header == 64 ||
+            header == 108 || header == 124) {
+            return QStringLiteral("bmp");
+        }
+    }
+    if (at(0, "RIFF") && at(8, "WEBP") && (at(12, "VP8 ") || at(12, "VP8L") || at(12, "VP8X"))) {
+        return QStringLiteral("webp");
+    }
+    QByteArray start = bytes.left(4096);
+    if (start.startsWith("\xEF\xBB\xBF")) {
+        start.remove(0, 3);
+    }
+    start = start.trimmed();
+    if ((start.startsWith("<?xml") || start.startsWith("<svg") || start.startsWith("<!--")) &&
+        start.contains("<svg")) {
+        return QStringLiteral("svg");
+    }
+    return {};
+}
+
+bool is_plain_file_name(const QString& name) {
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QChar(0));
+}
+
+QString picture_file_name(const QByteArray& bytes, const QString& format) {
+    return QString::fromLatin1(
+               QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) +
+           QLatin1Char('.') + format;
+}
+
+namespace {
+
+// The folder, made when it is missing; the reason when it cannot be had.
+QString make_folder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isDir()) {
+        return {};
+    }
+    if (info.exists() || info.isSymLink()) {
+        return QStringLiteral("%1 is not a folder").arg(folder);
+    }
+    const QString parent = info.absolutePath();
+    if (!QDir().mkpath(parent) ||
+        !QDir().mkdir(info.absoluteFilePath(),
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        return QStringLiteral("the folder %1 cannot be made").arg(folder);
+    }
+    return {};
+}
+
+bool holds(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size()) {
+        return false;
+    }
+    QFile kept(path);
+    return kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes;
+}
+
+// Writes the picture unless the same bytes are already there; the reason when it cannot.
+// The picture is written to a file of its own in the folder, then given its name, which
+// never replaces what stands there: a name holds the whole picture or nothing. The file is
+// not forced to the disk (that would cost milliseconds a picture); a picture that a power
+// cut spoils is found out by the comparison above and written again when the bank is opened
+// next.
+QString write_once(const QString& path, const QByteArray& bytes) {
+    if (holds(path, bytes)) {
+        return {};
+    }
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return QStringLiteral("a link stands at %1").arg(path);
+    }
+    if (info.isFile() && !QFile::remove(path)) {
+        return QStringLiteral("%1 holds another picture and cannot be replaced").arg(path);
+    }
+    QTemporaryFile out(info.absolutePath() + QStringLiteral("/.picture-XXXXXX"));
+    if (!out.open() || out.write(bytes) != bytes.size() || !out.flush()) {
+        return QStringLiteral("%1 cannot be written: %2").arg(path, out.errorString());
+    }
+    if (!out.rename(path)) {
+        // Another copy of the program may have kept the same picture just now.
+        return holds(path, bytes)
+                   ? QString()
+                   : QStringLiteral("%1 cannot be written: %2").arg(path, out.errorString());
+    }
+    out.setAutoRemove(false);
+    return {};
+}
+
+}  // namespace
+
+QStringList keep_bank_pictures(BankFile& bank, const QString& folder) {
+    QStringList report;
+    if (bank.pictures.empty()) {
+        return report;
+    }
+    const QString folder_error = make_folder(folder);
+    const QDir dir(QFileInfo(folder).absoluteFilePath());
+    for (const BankPicture& picture : bank.pictures) {
+        const auto not_kept = [&](const QString& why) {
+            report << QStringLiteral("%1:%2: note: picture \"%3\" is not kept: %4")
+                          .arg(picture.file)
+                          .arg(picture.line)
+                          .arg(picture.name.simplified().left(60), why);
+        };
+        const bool placed = picture.quiz >= 0 && std::size_t(picture.quiz) < bank.quizzes.size() &&
+                            picture.question >= 0 &&
+                            std::size_t(picture.question) <
+                                bank.quizzes[std::size_t(picture.quiz)].questions.size() &&
+                            picture.slot >= 1 && picture.slot <= 3;
+        const QString format = picture_format(picture.bytes);
+        if (!placed) {
+            not_kept(QStringLiteral("it belongs to no question"));
+        } else if (!is_plain_file_name(picture.name)) {
+            // Never used as a path; refused all the same, as the reader refuses it.
+            not_kept(QStringLiteral("its name is not a plain file name"));
+        } else if (format.isEmpty() || format == u"svg") {
+            not_kept(QStringLiteral("not a picture the program shows"));
+        } else if (!folder_error.isEmpty()) {
+            not_kept(folder_error);
+        } else {
+            const QString path = dir.filePath(picture_file_name(picture.bytes, format));
+            const QString error = write_once(path, picture.bytes);
+            if (!error.isEmpty()) {
+                not_kept(error);
+                continue;
+            }
+            bank.quizzes[std::size_t(picture.quiz)]
+                .questions[std::size_t(picture.question)]
+                .diagram_file[std::size_t(picture.slot)] = path;
+        }
+    }
+    return report;
+}
