@@ -40,7 +40,7 @@ int check_bank_command(const QString& file) {
     return reading.bank.question_count() > 0 ? 0 : 1;
 }
 
-int open_bank_command(const QString& file, OpenedBank& opened) {
+int open_bank_command(const QString& file, const QString& cache_folder, OpenedBank& opened) {
     BankReading reading;
     if (!read_or_tell(file, reading)) {
         return 1;
@@ -50,6 +50,7 @@ int open_bank_command(const QString& file, OpenedBank& opened) {
         put(stderr, QStringLiteral("veltrix-quiz: %1: no question can be used").arg(file));
         return 1;
     }
+    keep_pictures_for_use(reading, cache_folder);
     if (!reading.report.isEmpty()) {
         put_report(stderr, reading);
     }

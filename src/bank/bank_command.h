@@ -16,7 +16,8 @@ int check_bank_command(const QString& file);
 // read or written.
 int export_bank_command(const QString& format, const QString& file, const QString& bank = {});
 
-// Reads the bank the program is started on (--bank): the check's report goes to standard
-// error when it has something to say. Status 0 and the bank in `opened` when at least one
-// question can be used; else 1, with the reason on standard error.
-int open_bank_command(const QString& file, OpenedBank& opened);
+// Reads the bank the program is started on (--bank) and keeps its pictures in the cache
+// folder: the check's report goes to standard error when it has something to say. Status 0
+// and the bank in `opened` when at least one question can be used; else 1, with the reason
+// on standard error.
+int open_bank_command(const QString& file, const QString& cache_folder, OpenedBank& opened);

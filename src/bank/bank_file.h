@@ -87,6 +87,11 @@ void fill_question_bank(QuestionBank& bank, const BankFile& file);
 // the bank.
 QStringList keep_bank_pictures(BankFile& bank, const QString& folder);
 
+// Before a bank file's questions are used: its pictures kept in `cache_folder`/pictures (none
+// when no cache folder is given), what could not be kept added to the report, and the
+// pictures' bytes let go.
+void keep_pictures_for_use(BankReading& reading, const QString& cache_folder);
+
 // Writers: files that the readers above, and the learning platform's importer, accept.
 // Moodle XML embeds each question's pictures: those of `pictures`, else the diagram files
 // that can be read and are pictures; GIFT has no pictures.

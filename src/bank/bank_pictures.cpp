@@ -166,3 +166,12 @@ QStringList keep_bank_pictures(BankFile& bank, const QString& folder) {
     }
     return report;
 }
+
+void keep_pictures_for_use(BankReading& reading, const QString& cache_folder) {
+    if (!cache_folder.isEmpty()) {
+        reading.report +=
+            keep_bank_pictures(reading.bank, cache_folder + QStringLiteral("/pictures"));
+    }
+    // From now on the questions name the kept files; the bytes need not stay in memory.
+    reading.bank.pictures = {};
+}

@@ -222,6 +222,9 @@ void PickAQuiz::open_bank() {
     }
     set_busy(true);
     BankReading reading = read_bank_file(file);
+    if (reading.error.isEmpty()) {
+        keep_pictures_for_use(reading, platform.cache_folder());
+    }
     set_busy(false);
     if (!reading.error.isEmpty()) {
         program.message_box(QStringLiteral("The bank could not be opened: ") + reading.error,

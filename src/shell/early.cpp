@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bank/bank_command.h"
+#include "forms/platform.h"
 #include "history/store.h"
 #include "shell/command_line.h"
 
@@ -45,7 +46,9 @@ std::optional<int> answer_before_windows(int argc, char* argv[], std::optional<O
         return print(stderr, unknown_argument_message(unknown), 2);
     }
     if (!command.bank.isEmpty()) {
-        if (const int status = open_bank_command(command.bank, bank.emplace()); status != 0) {
+        if (const int status =
+                open_bank_command(command.bank, default_cache_folder(), bank.emplace());
+            status != 0) {
             return status;
         }
     }

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -141,6 +142,35 @@ class TestOpenBank : public QObject {
         QCOMPARE(t.program.run.test_length, 51);
         QCOMPARE(t.program.quest.caption(), Quest::design_caption());
         QCOMPARE(t.program.run.current_question.question_text, t.program.bank[2].question_text);
+    }
+
+    // A picture of the file's question is kept in the cache folder and shown by its Diagram
+    // button; nothing lands anywhere else.
+    void pictures_are_kept_in_the_cache_and_shown() {
+        RunningTest t;
+        t.platform.cache_path = dir_.filePath(QStringLiteral("cache"));
+        t.platform.open_as = QStringLiteral(VELTRIX_BANK_FILES "/moodle_pictures.xml");
+        QStringList report;
+        t.platform.on_modal = [&](Form& form) {
+            report = items(control_of(form, "report"));
+            click(form, "use_bank");
+        };
+        t.click(t.program.pick_a_quiz, QStringLiteral("open_bank"));
+        t.platform.on_modal = nullptr;
+        QVERIFY(report.contains(QStringLiteral(VELTRIX_BANK_FILES
+                                               "/moodle_pictures.xml:38: note: "
+                                               "\"Four\": picture \"four.png\" is not kept: a "
+                                               "question shows at most three pictures")));
+        QVERIFY(t.program.opened_bank->bank.pictures.empty());
+        t.fix_order();
+        t.start_quiz();
+        const QString picture = t.program.run.current_question.diagram_file[1];
+        QCOMPARE(QFileInfo(picture).absolutePath(), t.platform.cache_path + "/pictures");
+        QVERIFY(QFileInfo(picture).isFile());
+        QVERIFY(t.quest(QStringLiteral("diagrambutton(1)"))->visible());
+        QVERIFY(!t.quest(QStringLiteral("diagrambutton(2)"))->visible());
+        t.click(t.program.quest, QStringLiteral("diagrambutton(1)"));
+        QVERIFY(t.program.diagram.visible());
     }
 
     // What cannot be used leaves the bank in use as it was, with one message.
