@@ -127,7 +127,10 @@ void PickAQuiz::build() {
     QObject::connect(c_.quiz_list->as<QListWidget>(), &QListWidget::currentRowChanged, c_.quiz_list,
                      [this] { refresh_missed(); });
     c_.open_bank->on_click = [this] { open_bank(); };
-    c_.built_in_bank->on_click = [this] { program.use_bank(std::nullopt); };
+    c_.built_in_bank->on_click = [this] {
+        program.use_bank(std::nullopt);
+        focus_start();  // the button it was on is disabled now
+    };
     c_.my_progress->on_click = [this] { program.progress.open(selected_quiz(), *this); };
     c_.Command1->on_click = [this] { start_test(); };
 }
