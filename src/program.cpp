@@ -23,6 +23,7 @@ std::array<Form*, 10> Program::forms() {
 }
 
 void Program::fill_bank() {
+    // The product texts come with the built-in bank, whichever bank is used.
     fill_question_bank(bank, info);
     number_questions(bank);
     if (opened_bank) {
@@ -41,6 +42,12 @@ void Program::use_bank(std::optional<OpenedBank> opened) {
     reset_test_state(bank);
     welcome.show_bank_name();
     pick_a_quiz.show_bank();
+}
+
+QString Program::quiz_title(int quiz) const {
+    return bank.is_built_in()
+               ? QStringLiteral("Quiz #%1").arg(quiz)
+               : bank_name() + QStringLiteral(": ") + bank.quiz_names.value(quiz - 1);
 }
 
 void Program::start() {

@@ -60,6 +60,8 @@ class Program : public FormHost {
     void fill_bank();
     // The bank's name for windows: the test's title, or the bank file's name.
     const QString& bank_name() const { return info.test_title; }
+    // A quiz as the windows name it: "Quiz #2", or a bank file's "NAME: QUIZ".
+    QString quiz_title(int quiz) const;
 
     Platform& platform;
     QuestionBank bank;

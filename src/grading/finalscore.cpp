@@ -94,10 +94,8 @@ void FinalScore::on_load() {
     program.history.test_ended(run, program.platform.now());
     c_.progress_line->set_text(program.history.results_line(run));
     c_.progress_line->set_visible(!c_.progress_line->text().isEmpty());
-    const QuestionBank& bank = program.bank;
-    const QString name = bank.is_built_in() ? QString()
-                                            : program.bank_name() + QStringLiteral(": ") +
-                                                  bank.quiz_names.value(run.quiz_number - 1);
+    const QString name =
+        program.bank.is_built_in() ? QString() : program.quiz_title(run.quiz_number);
     c_.bank_line->set_text(name);
     c_.bank_line->set_visible(!name.isEmpty());
     set_caption(name.isEmpty() ? QStringLiteral("Test Results")

@@ -93,9 +93,7 @@ void Progress::show_quiz(int quiz) {
     load();
     const QuestionBank& bank = program.bank;
     quiz_ = std::clamp(quiz, 1, bank.quiz_count());
-    const QString quiz_name = bank.is_built_in() ? QStringLiteral("Quiz #%1").arg(quiz_)
-                                                 : program.bank_name() + QStringLiteral(": ") +
-                                                       bank.quiz_names.value(quiz_ - 1);
+    const QString quiz_name = program.quiz_title(quiz_);
     c_.quiz_name->set_text(quiz_name);
     LearnerHistory& history = program.history;
     HistoryStore* store = history.store();

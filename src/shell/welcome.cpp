@@ -101,7 +101,7 @@ void Welcome::on_load() {
     }
     show_bank_name();
     ui().author_name2->set_text(program.info.author_email);
-    program.run.questions_per_quiz = std::int16_t(program.bank.question_count / 4);
+    program.run.questions_per_quiz = program.bank.question_count / 4;
     repaint();
     set_busy(false);
     program.center_form(*this);
