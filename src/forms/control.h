@@ -84,6 +84,9 @@ class Control : public QObject {
     // Stops the handlers and the timer for good: the window is being unloaded.
     void detach();
 
+    // A label, button, check box or option button: a control that shows a one-line caption.
+    bool has_caption() const;
+
     // Handlers, run by the control's own events.
     std::function<void()> on_click;
     std::function<void()> on_double_click;
@@ -97,7 +100,6 @@ class Control : public QObject {
   private:
     bool has_box() const;
     bool has_font() const;
-    bool has_caption() const;
     void fit_caption();
     void apply_geometry();
     void describe_whole_text();

@@ -81,18 +81,6 @@ QString misfit(Form& form, const Control* c) {
         .arg(faults.join(QStringLiteral(", ")));
 }
 
-bool is_caption(const Control* c) {
-    switch (c->kind()) {
-        case ControlKind::label:
-        case ControlKind::button:
-        case ControlKind::check_box:
-        case ControlKind::option_button:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Looks at every caption of the window as it is now; the first fault of each control is
 // noted, with the number of times it was seen.
 using Faults = QMap<QString, QPair<QString, int>>;
@@ -100,7 +88,7 @@ using Faults = QMap<QString, QPair<QString, int>>;
 void look_at(Form& form, Faults& faults) {
     QCoreApplication::processEvents();
     for (const Control* c : form.controls()) {
-        if (is_caption(c)) {
+        if (c->has_caption()) {
             const QString fault = misfit(form, c);
             if (!fault.isEmpty()) {
                 auto& seen = faults[form.name() + QLatin1Char(' ') + c->name()];
