@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # packages: bash
-# In bash, echo '$HOME' prints the five characters $HOME; double quotes would expand it.
-set -euo pipefail
-single=$(HOME=/home/alice bash -c "echo '\$HOME'")
+# In bash, echo '$HOME' prints the five characters $HOME; double quotes would expand it, an
+# unset variable would give an empty line.
+source "$FACTS"
+key printed '$HOME' /home/alice '' 'HOME: command not found'
+single=$(HOME=/home/alice bash -c "echo '\$HOME'" 2>&1)
+expect_eq "$single" "$printed"
 double=$(HOME=/home/alice bash -c 'echo "$HOME"')
-echo "double quotes: $double"
-[ "$single" = '$HOME' ] && [ "$double" = /home/alice ]
-echo "single quotes: $single"
+expect_eq "$double" /home/alice
+echo "single quotes: $single; double quotes: $double"

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # packages: vim
-# In vim's normal mode /error searches forward, ?error backward; :find error opens a file.
-set -euo pipefail
+# In vim's normal mode /error searches forward, ?error backward; Ctrl+F pages down and
+# :find error opens a file.
+source "$FACTS"
+key search '/error\<CR>' '?error\<CR>' '\<C-F>error' ':find error\<CR>'
 printf 'start\nerror one\nmiddle\nerror two\nend\n' > f.txt
-vim -Nu NONE -i NONE -es -c '3' -c 'exe "normal! /error\<CR>"' \
-    -c 'call writefile([line(".")], "fwd")' -c '3' -c 'exe "normal! ?error\<CR>"' \
+vim -Nu NONE -i NONE -es -c '3' -c "silent! exe \"normal! $search\"" \
+    -c 'call writefile([line(".") . " " . expand("%:t")], "fwd")' -c 'qa!' f.txt
+expect_eq "$(cat fwd)" "4 f.txt"
+vim -Nu NONE -i NONE -es -c '3' -c 'exe "normal! ?error\<CR>"' \
     -c 'call writefile([line(".")], "back")' -c 'qa!' f.txt
+expect_eq "$(cat back)" 2
 vim -Nu NONE -i NONE -es -c 'try | find error | catch | call writefile([v:exception], "err") | endtry' \
     -c 'qa!' f.txt
-find_msg=$(cat err)
-echo "$find_msg"
-grep -q 'E345' <<<"$find_msg"
-[ "$(cat fwd)" = 4 ] && [ "$(cat back)" = 2 ]
-echo "from line 3: /error went to line $(cat fwd), ?error to line $(cat back)"
+expect_match "$(cat err)" 'E345'
+echo "from line 3: /error went to line $(cat fwd), ?error to line $(cat back); :find error: $(cat err)"

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # packages: gzip
 # gzip notes.txt writes notes.txt.gz and removes notes.txt.
-set -euo pipefail
+source "$FACTS"
+key made notes.txt.gz notes.gz notes.txt
+key gone notes.txt notes.txt.gz
 echo hello > notes.txt
 gzip notes.txt
-[ -f notes.txt.gz ] && [ ! -e notes.txt ] && [ ! -e notes.gz ]
-ls
+expect_file "$made"
+expect_no_file "$gone"
+expect_no_file notes.gz
+expect_eq "$(ls)" notes.txt.gz
+echo "after gzip notes.txt: $(ls)"

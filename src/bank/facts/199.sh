@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # packages: tar
 # Debian puts each package's copyright file and changelog in /usr/share/doc/PACKAGE.
-set -euo pipefail
-[ -f /usr/share/doc/tar/copyright ] && ls /usr/share/doc/tar | grep '^changelog' >/dev/null
-[ ! -e /usr/doc/tar ] && [ ! -e /etc/doc ]
-echo "ls /usr/share/doc/tar: $(ls /usr/share/doc/tar | tr '\n' ' ')"
+source "$FACTS"
+key docs /usr/share/doc /usr/doc /etc/doc /usr/share/man
+expect_file "$docs/tar/copyright"
+expect_match "$(ls "$docs/tar" 2>&1)" '^changelog'
+expect_no_file /usr/doc/tar
+expect_no_file /etc/doc
+expect_no_file /usr/share/man/tar
+echo "ls $docs/tar: $(ls "$docs/tar" | tr '\n' ' ')"
