@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # packages: coreutils
-# A set-group-ID directory (drwxrwsr-x) gives new files and subdirectories its group, and subdirectories the bit.
-set -euo pipefail
-# Root may use any group; anyone else needs a group of their own besides the primary one.
-if [ "$(id -u)" -eq 0 ]; then
-    group=$(getent group staff >/dev/null && echo staff || echo nogroup)
-else
-    group=$(id -Gn | tr ' ' '\n' | grep -vx "$(id -gn)" | sed -n 1p || true)
-    [ -n "$group" ] || { echo "needs root or a second group"; exit 1; }
-fi
+# needs: root
+# A set-group-ID directory (drwxrwsr-x) gives new files and subdirectories its group, and
+# subdirectories the bit. Root runs it, being the one user who may give a folder any group.
+source "$FACTS"
+group=staff
+key gets directory creator
 mkdir shared && chgrp "$group" shared && chmod 2775 shared
-[ "$(stat -c %A shared)" = drwxrwsr-x ]
+expect_eq "$(stat -c %A shared)" drwxrwsr-x
 touch shared/new.txt && mkdir shared/sub
-[ "$(stat -c %G shared/new.txt)" = "$group" ]; [ "$(id -gn)" != "$group" ]
-[ "$(stat -c %G shared/sub)" = "$group" ]
-stat -c %A shared/sub | grep '^d.....s' >/dev/null
+case $gets in directory) want=$group ;; creator) want=$(id -gn) ;; esac
+expect_eq "$(id -gn | grep -cx "$group")" 0
+expect_eq "$(stat -c %G shared/new.txt)" "$want"
+expect_eq "$(stat -c %G shared/sub)" "$want"
+expect_match "$(stat -c %A shared/sub)" '^d.....s'
 echo "shared $(stat -c %A shared); new.txt group $(stat -c %G shared/new.txt) (creator's group $(id -gn)); sub $(stat -c %A shared/sub)"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # packages: sudo
-# Debian's default /etc/sudoers lets the sudo group run any command as any user.
-set -euo pipefail
-line=$(grep -E '^%sudo[[:space:]]+ALL=\(ALL:ALL\)[[:space:]]+ALL' /etc/sudoers)
-if grep -qE '^%(wheel|admin)' /etc/sudoers; then exit 1; fi
-echo "$line"
+# needs: root
+# Debian's default /etc/sudoers lets the sudo group run any command as any user. Only root may
+# read /etc/sudoers.
+source "$FACTS"
+key group sudo wheel admin root
+sudoers=$(cat /etc/sudoers)
+expect_match "$sudoers" "^%$group[[:space:]]+ALL=\(ALL:ALL\)[[:space:]]+ALL$"
+expect_no_match "$sudoers" '^%(wheel|admin|root)'
+echo "$(grep "^%$group" /etc/sudoers)"

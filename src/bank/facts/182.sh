@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# packages: vim apt
-# vim, nano and emacs (emacs-nox) run in a terminal; gedit is a GTK program of the GNOME desktop.
-set -euo pipefail
-vim --version > vim.txt
-grep -q 'without GUI' vim.txt
-apt-cache show --no-all-versions emacs-nox > emacs.txt
-grep -q '^Description: GNU Emacs editor (without GUI support)' emacs.txt
-apt-cache show --no-all-versions gedit > gedit.txt
-grep -q '^Description: popular text editor for the GNOME desktop environment' gedit.txt
-grep -q 'interface::graphical' gedit.txt
-apt-cache depends gedit > gedit-deps.txt
-grep -q 'Depends: libgtk-3-0' gedit-deps.txt
-for p in nano vim-tiny; do
-    apt-cache show --no-all-versions "$p" > p.txt
-    grep -qx 'Priority: important' p.txt
-done
-echo "vim: $(grep -o '[A-Za-z]* version without GUI' vim.txt); emacs-nox: without GUI support; gedit: GNOME, needs GTK; nano and vim-tiny: priority important"
+# packages: vim nano bsdutils apt
+# needs: package-lists
+# vim and nano run in a terminal with no display; emacs-nox is Emacs without GUI support;
+# gedit is a GTK program of the GNOME desktop.
+source "$FACTS"
+key first vim gedit
+key second nano gedit
+key third emacs gedit
+# Starts the editor in a pseudo-terminal with no display and leaves it; prints the screen.
+screen_of() {
+    rm -f typescript
+    (sleep 2; printf '\033:qa!\r'; sleep 0.5; printf '\030'; sleep 0.5) |
+        env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm timeout 20 \
+        script -q -e -c "$1 f.txt" typescript >/dev/null 2>&1 || true
+    tr -d '\0' < typescript
+}
+expect_contains "$(screen_of "$first")" '"f.txt" [New]'
+expect_contains "$(screen_of "$second")" 'GNU nano'
+case $third in emacs) pkg=emacs-nox ;; *) pkg=$third ;; esac
+desc=$(apt-cache show --no-all-versions "$pkg" | grep '^Description:')
+expect_eq "$desc" 'Description: GNU Emacs editor (without GUI support)'
+gedit=$(apt-cache show --no-all-versions gedit)
+expect_contains "$gedit" 'Description: popular text editor for the GNOME desktop environment'
+expect_match "$(apt-cache depends gedit)" 'Depends: libgtk-3-0'
+echo "vim and nano ran in a terminal with no display; $pkg: $desc; gedit: GNOME, needs GTK"
