@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # packages: bash man-db
 # cd is a bash builtin with no program file; help cd prints its usage and options.
-set -euo pipefail
-[ "$(bash -c 'type -t cd')" = builtin ]
-if command -v which >/dev/null && which cd; then echo "which found a cd program"; exit 1; fi
-usage=$(bash -c 'help cd' | sed -n 1p)
-grep -qF 'cd [-L|[-P [-e]] [-@]] [dir]' <<<"$usage"
-bash -c 'help cd' | grep -- '-P' >/dev/null
-msg=$(whatis cd 2>&1) && exit 1 || true
-grep -q 'nothing appropriate' <<<"$msg"
-echo "$usage"
+source "$FACTS"
+key cmd 'help cd' 'info cd' 'whatis cd' 'which cd'
+expect_eq "$(bash -c 'type -t cd')" builtin
+expect_status 0 bash -c "$cmd"
+expect_eq "$(sed -n 1p <<<"$output")" 'cd: cd [-L|[-P [-e]] [-@]] [dir]'
+expect_match "$output" '^ +-P[[:space:]]'
+expect_status '!0' bash -c 'which cd'
+expect_eq "$output" ""
+expect_status '!0' whatis cd
+expect_match "$output" 'nothing appropriate'
+echo "$cmd: $(sed -n 1p <<<"$(bash -c "$cmd")")"
