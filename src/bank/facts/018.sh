@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # packages: coreutils
 # date >> log.txt appends a line; date > log.txt replaces the contents; date | log.txt is no command.
-set -euo pipefail
+source "$FACTS"
+key append '>>' '>' '<' '|'
 echo old > log.txt
-date >> log.txt
-date >> log.txt
-[ "$(head -n 1 log.txt)" = old ]
-[ "$(wc -l < log.txt)" -eq 3 ]
+bash -c "date $append log.txt; date $append log.txt" >/dev/null 2>&1 || true
+expect_eq "$(head -n 1 log.txt)" old
+expect_eq "$(wc -l < log.txt)" 3
 date > log.txt
-[ "$(wc -l < log.txt)" -eq 1 ]
-err=$(bash -c 'date | log.txt' 2>&1 || true)
-echo "$err" | grep -q 'command not found'
-echo ">> keeps the old line and adds two; > leaves 1 line; | log.txt: $err"
+expect_eq "$(wc -l < log.txt)" 1
+expect_match "$(bash -c 'date | log.txt' 2>&1 || true)" 'command not found'
+echo "date $append log.txt twice: $(wc -l < log.txt) line(s) after >; the old line was kept"

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # packages: grep
 # grep -i ignores letter case; -v inverts, -c counts, -r recurses.
-set -euo pipefail
+source "$FACTS"
+key opt -i -v -c -r
 printf 'error\nError\nERROR\nok\n' > log
-[ "$(grep -c error log)" = 1 ]
-[ "$(grep -v -i error log)" = ok ]
-out=$(grep -i error log | tr '\n' ' ')
-[ "$out" = "error Error ERROR " ]
-echo "grep -i error: $out"
+expect_eq "$(grep -c error log)" 1
+expect_eq "$(grep "$opt" error log | tr '\n' ' ')" "error Error ERROR "
+echo "grep $opt error: $(grep "$opt" error log | tr '\n' ' ')"
