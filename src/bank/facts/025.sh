@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # packages: coreutils
 # ls file?.txt lists only file1.txt among file.txt, file1.txt and file12.txt.
-set -euo pipefail
+source "$FACTS"
+key listed file1.txt 'file.txt file1.txt file12.txt' 'file1.txt file12.txt' file.txt
 touch file.txt file1.txt file12.txt
-out=$(ls file?.txt)
-test "$out" = file1.txt
-echo "ls file?.txt: $out; ls file*.txt: $(ls file*.txt | tr '\n' ' ')"
+expect_eq "$(ls file?.txt | tr '\n' ' ' | sed 's/ $//')" "$listed"
+echo "ls file?.txt: $(ls file?.txt); ls file*.txt: $(ls file*.txt | tr '\n' ' ')"

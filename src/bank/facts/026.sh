@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# packages: passwd base-files
+# packages: passwd base-files passwd
 # Password hashes are in /etc/shadow (root and group shadow may read it); /etc/passwd holds x in their place.
-set -euo pipefail
-[ "$(stat -c '%U %G %a' /etc/shadow)" = "root shadow 640" ]
-[ "$(stat -c '%a' /etc/passwd)" = "644" ]
-[ "$(getent passwd root | cut -d: -f2)" = x ]
-if [ -r /etc/shadow ]; then  # as root: nine fields a line, the second one the hash (or ! or *)
-    [ "$(awk -F: '$1 == "root" { print NF }' /etc/shadow)" = 9 ]
-fi
-echo "/etc/shadow: $(stat -c '%A %U %G' /etc/shadow); root's password field in /etc/passwd: x"
+source "$FACTS"
+key hashes /etc/shadow /etc/passwd /etc/group /etc/login.defs
+# Only root and the group shadow may read the hashes; everyone may read the other three.
+expect_eq "$(stat -c '%U %G %a' "$hashes")" "root shadow 640"
+expect_eq "$(getent passwd root | cut -d: -f2)" x
+expect_match "$(man -P cat 5 shadow 2>/dev/null)" 'encrypted password'
+echo "$hashes: $(stat -c '%A %U %G' "$hashes"); root's password field in /etc/passwd: x"

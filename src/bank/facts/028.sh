@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # packages: bash coreutils
 # export PATH="$PATH:$HOME/bin" keeps the old search path and adds ~/bin; PATH="$HOME/bin" loses ls.
-set -euo pipefail
-out=$(bash -c 'old=$PATH; export PATH="$PATH:$HOME/bin"; [ "$PATH" = "$old:$HOME/bin" ] && ls / >/dev/null && echo "$PATH"')
-[ -n "$out" ]
-status=0; bash -c 'export PATH="$HOME/bin"; ls' >/dev/null 2>&1 || status=$?
-[ "$status" -eq 127 ]
-echo "appended: ...${out: -30}; with PATH=\$HOME/bin alone, ls exits $status (command not found)"
+source "$FACTS"
+key line 'export PATH="$PATH:$HOME/bin"' 'export PATH="$HOME/bin"' 'export PATH="$PATH;$HOME/bin"' 'export PATH="$HOME/bin:PATH"'
+mkdir bin && printf '#!/bin/sh\necho mine\n' > bin/myscript && chmod +x bin/myscript
+out=$(HOME=$PWD bash -c "old=\$PATH; $line; myscript; ls -d / ; [ \"\$PATH\" = \"\$old:\$HOME/bin\" ] && echo kept" 2>&1 || true)
+expect_eq "$out" $'mine\n/\nkept'
+echo "$line: ~/bin/myscript and ls both found"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # packages: vim
 # :wq writes the file and quits vim; :q! and ZQ quit without writing.
-set -euo pipefail
-vim -Nu NONE -i NONE -es -c 'normal! ihello' -c 'wq' saved.txt
-[ "$(cat saved.txt)" = hello ]
-printf 'old\n' > thrown.txt
-vim -Nu NONE -i NONE -es -c 'normal! ccnew' -c 'q!' thrown.txt || true
-[ "$(cat thrown.txt)" = old ]
-printf 'old\n' > zq.txt
-vim -Nu NONE -i NONE -es -c 'normal! ccnew' -c 'normal! ZQ' -c 'qa!' zq.txt || true
-[ "$(cat zq.txt)" = old ]
-echo ":wq wrote '$(cat saved.txt)'; :q! and ZQ left '$(cat thrown.txt)'"
+source "$FACTS"
+key keys ':wq\<CR>' ':q!\<CR>' '\<C-X>' 'ZQ'
+printf 'old\n' > saved.txt
+vim -Nu NONE -i NONE -es -c 'normal! ccnew' -c "silent! exe \"normal! $keys\"" \
+    -c 'call writefile([&modified ? "still open" : "quit"], "state")' -c 'qa!' saved.txt || true
+expect_eq "$(cat saved.txt)" new
+for quit in 'q!' 'normal! ZQ'; do
+    printf 'old\n' > thrown.txt
+    vim -Nu NONE -i NONE -es -c 'normal! ccnew' -c "$quit" -c 'qa!' thrown.txt || true
+    expect_eq "$(cat thrown.txt)" old
+done
+echo "$keys wrote '$(cat saved.txt)'; :q! and ZQ left 'old'"
