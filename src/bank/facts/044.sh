@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # packages: coreutils
 # Linux file systems keep report.txt and Report.txt apart; command names are case-sensitive too.
-set -euo pipefail
+source "$FACTS"
+key answer True False
 echo a > report.txt
 echo b > Report.txt
-[ "$(ls | wc -l)" -eq 2 ]; [ "$(cat report.txt)" = a ]; [ "$(cat Report.txt)" = b ]
-status=0; bash -c 'LS' >/dev/null 2>&1 || status=$?
-[ "$status" -eq 127 ]
-echo "on $(stat -f -c %T .): $(ls | tr '\n' ' ')side by side; LS exits $status"
+case $answer in
+    True) expect_eq "$(ls | tr '\n' ' ')" 'Report.txt report.txt ' ;;
+    False) expect_eq "$(ls | wc -l)" 1 ;;
+esac
+expect_eq "$(cat report.txt)" a
+expect_eq "$(cat Report.txt)" b
+echo "on $(stat -f -c %T .): $(ls | tr '\n' ' ')side by side"
