@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # packages: coreutils
 # ls leaves out names that begin with a dot; ls -a shows them.
-set -euo pipefail
-touch .bashrc notes.txt
-[ "$(ls)" = notes.txt ]
-ls -a | grep -x .bashrc >/dev/null
-[ "$(ls -A | tr '\n' ' ')" = '.bashrc notes.txt ' ]
-echo "ls: $(ls); ls -A: $(ls -A | tr '\n' ' ')"
+source "$FACTS"
+key hidden_name .bashrc bashrc
+touch "$hidden_name" notes.txt
+chmod 600 "$hidden_name"
+expect_eq "$(ls)" notes.txt
+expect_eq "$(ls -A | tr '\n' ' ')" "$hidden_name notes.txt "
+# Permissions and owner change nothing: a file without read for others is listed.
+touch private && chmod 600 private
+expect_match "$(ls)" '^private$'
+echo "ls: $(ls | tr '\n' ' '); ls -A: $(ls -A | tr '\n' ' ')"

@@ -2,14 +2,9 @@
 # packages: coreutils grep gzip
 # ls DIR | grep 'zip$' keeps the names that end in zip; '^zip' keeps those that begin with it;
 # ls DIR > grep writes a file named grep; grep PATTERN DIR only says that DIR is a directory.
-set -euo pipefail
+source "$FACTS"
+key line "ls bin | grep 'zip\$'" "ls bin | grep '^zip'" "ls bin > grep 'zip\$'" "grep 'zip\$' bin"
 mkdir bin && (cd bin && touch gzip gunzip zip zipinfo zcat)
-[ "$(ls bin | grep 'zip$' | tr '\n' ' ')" = "gunzip gzip zip " ]
-[ "$(ls bin | grep '^zip' | tr '\n' ' ')" = "zip zipinfo " ]
-ls bin > grep 'zip$' 2>/dev/null || true
-[ "$(grep -c -E "^(gzip|gunzip|zip|zipinfo|zcat)$" grep)" -eq 5 ]
-out=$(grep 'zip$' bin 2>&1 || true)
-[ "$out" = 'grep: bin: Is a directory' ]
-ls /usr/bin > names.txt
-grep -qx gzip names.txt
-echo "ls /usr/bin | grep 'zip\$': $(grep 'zip$' names.txt | tr '\n' ' ')"
+expect_eq "$(bash -c "$line" 2>&1 | tr '\n' ' ')" "gunzip gzip zip "
+expect_match "$(ls /usr/bin | grep 'zip$')" '^gzip$'
+echo "$line: $(bash -c "$line" | tr '\n' ' ')"

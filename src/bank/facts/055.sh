@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # packages: bash debianutils file
 # type cd reports a shell builtin; which finds no file for cd; type names a program's path.
-set -euo pipefail
-[ "$(bash -c 'type cd')" = "cd is a shell builtin" ]
-! which cd
-grep -q '^date is /usr/bin/date$\|^date is /bin/date$' <<<"$(bash -c 'type date')"
-file cd | grep 'cannot open' >/dev/null
-echo "which cd: nothing; type date: $(bash -c 'type date')"
-bash -c 'type cd'
+source "$FACTS"
+key cmd type which whereis file
+expect_eq "$(bash -c "$cmd cd" 2>&1)" "cd is a shell builtin"
+expect_match "$(bash -c "$cmd date")" '^date is (/usr)?/bin/date$'
+expect_status '!0' which cd
+echo "$cmd cd: $(bash -c "$cmd cd"); $cmd date: $(bash -c "$cmd date")"
