@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# packages: passwd coreutils man-db
+# packages: passwd coreutils man-db manpages-dev
 # /usr/bin/passwd is -rwsr-xr-x root: the s is the set-user-ID bit, so it runs with its owner's rights.
-set -euo pipefail
-test "$(stat -c '%A %U' /usr/bin/passwd)" = "-rwsr-xr-x root"
-man -P cat chmod 2>/dev/null | grep "set user or group ID on execution (s)" >/dev/null
-man -P cat 2 execve 2>/dev/null | tr -s ' \n' ' ' | grep 'set-user-ID bit' >/dev/null || true
-echo "$(stat -c '%A %U' /usr/bin/passwd); chmod(1): s = set user or group ID on execution"
+source "$FACTS"
+key meaning 'set user or group ID on execution' 'symbolic link' 'only the owner may run' 'shared'
+expect_eq "$(stat -c '%A %U' /usr/bin/passwd)" "-rwsr-xr-x root"
+expect_contains "$(man -P cat chmod 2>/dev/null)" "$meaning (s)"
+expect_contains "$(man -P cat 2 execve 2>/dev/null)" 'If the set-user-ID bit is set on the program file referred to by pathname, then the effective user ID of the calling process is changed to that of the owner of the program file.'
+echo "$(stat -c '%A %U' /usr/bin/passwd); chmod(1): s = $meaning (s)"

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # packages: grep
 # grep -n prints the matching lines with their line numbers; -c counts, -h drops names, -o prints only the match.
-set -euo pipefail
+source "$FACTS"
+key opt -n -c -h -o
 printf 'ok\nerror: disk full\nfine\nerror: no space\n' > app.log
-test "$(grep -n error app.log)" = $'2:error: disk full\n4:error: no space'
-test "$(grep -c error app.log)" = 2
-test "$(grep -o error app.log | sed -n 1p)" = error
-grep -n error app.log | sed -n 1p
+expect_eq "$(grep "$opt" error app.log)" $'2:error: disk full\n4:error: no space'
+echo "grep $opt error app.log: $(grep -n error app.log | tr '\n' ' ')"

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # packages: coreutils
 # uniq removes a duplicate line only when it follows an identical line, so input is sorted first.
-set -euo pipefail
-printf 'bob\nann\nbob\n' > names.txt
-test "$(uniq names.txt | wc -l)" = 3
-test "$(sort names.txt | uniq | tr '\n' ' ')" = "ann bob "
-test "$(printf 'b\nb\na\n' | uniq | tr '\n' ' ')" = "b a "
-echo "uniq keeps $(uniq names.txt | wc -l) lines, sort | uniq gives: $(sort names.txt | uniq | tr '\n' ' ')"
+source "$FACTS"
+key behaviour adjacent stdin-only reverse all-copies
+printf 'bob\nann\nbob\nbob\n' > names.txt
+out=$(uniq < names.txt | tr '\n' ' ')
+case $behaviour in
+    adjacent) want='bob ann bob ' ;;
+    stdin-only) want='' ;;
+    reverse) want='bob ann ' ;;
+    all-copies) want='ann ' ;;
+esac
+expect_eq "$out" "$want"
+expect_eq "$(uniq names.txt | tr '\n' ' ')" 'bob ann bob '
+expect_eq "$(sort names.txt | uniq | tr '\n' ' ')" 'ann bob '
+echo "uniq: $out; sort | uniq: $(sort names.txt | uniq | tr '\n' ' ')"
