@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # packages: findutils
 # 2> /dev/null hides only the error messages; > /dev/null hides the results; 2>&1 keeps both on screen.
-set -euo pipefail
+source "$FACTS"
+key redirect '2> /dev/null' '> /dev/null' '&> /dev/null' '2>&1'
 touch a.log
-out=$(find . ./missing -name '*.log' 2> /dev/null || true)
-[ "$out" = ./a.log ]
-out=$(find . ./missing -name '*.log' 2>&1 > /dev/null || true)
-grep -q 'No such file or directory' <<<"$out"
-out=$(find . ./missing -name '*.log' 2>&1 || true)
-grep -q 'No such file' <<<"$out"
-grep -q '^./a.log$' <<<"$out"
-out=$(find . ./missing -name '*.log' &> /dev/null || true)
-[ -z "$out" ]
-echo "with 2> /dev/null only the result is left: $(find . ./missing -name '*.log' 2> /dev/null || true)"
+mkdir locked && chmod 000 locked
+out=$(bash -c "find . -name '*.log' $redirect" 2>&1 || true)
+expect_eq "$out" ./a.log
+expect_match "$(find . -name '*.log' 2>&1 || true)" 'Permission denied'
+echo "find with $redirect: $out"
+chmod 700 locked

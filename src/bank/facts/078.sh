@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # packages: bash coreutils
 # pwd prints the absolute path of the working directory; it is a builtin and /usr/bin/pwd too; ls -d prints a dot.
-set -euo pipefail
-cd /usr/share
-[ "$(pwd)" = /usr/share ]
-[ "$(/usr/bin/pwd)" = /usr/share ]
-[ "$PWD" = /usr/share ]
-[ "$(type -t pwd)" = builtin ]
-[ "$(ls -d)" = . ]
-[ -z "$(bash -c 'cd')" ]
-echo "in /usr/share, pwd prints $(pwd)"
+source "$FACTS"
+key cmd pwd cd 'echo ~' 'ls -d'
+expect_eq "$(cd /usr/share && bash -c "$cmd")" /usr/share
+expect_eq "$(cd /usr/share && /usr/bin/pwd)" /usr/share
+expect_eq "$(type -t pwd)" builtin
+echo "in /usr/share, $cmd prints $(cd /usr/share && pwd)"

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # packages: coreutils
 # ls -l | tee listing.txt shows the listing and saves it; > saves without showing; 2> saves only errors.
-set -euo pipefail
+source "$FACTS"
+key line 'ls -l | tee listing.txt' 'ls -l > listing.txt' 'ls -l | cat listing.txt' 'ls -l 2> listing.txt'
 touch a b
-shown=$(ls -l | tee listing.txt)
-test -n "$shown"
-test "$shown" = "$(cat listing.txt)"
-test -z "$(ls -l > out1.txt)"
-ls -l 2> err.txt >/dev/null
-test ! -s err.txt
-echo "tee showed $(wc -l <<<"$shown") lines and saved $(wc -l < listing.txt)"
+shown=$(bash -c "$line" 2>/dev/null || true)
+expect_match "$shown" ' a$'
+expect_file listing.txt
+expect_eq "$(cat listing.txt)" "$shown"
+echo "$line showed $(wc -l <<<"$shown") lines and saved $(wc -l < listing.txt)"
