@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # packages: coreutils
+# needs: root
 # chown USER:GROUP sets both owner and group in one step.
-set -euo pipefail
-# Root gives the file away; anyone else may still name themselves and one of their groups.
-if [ "$(id -u)" -eq 0 ]; then owner=daemon group=staff; else owner=$(id -un) group=$(id -Gn | awk '{print $NF}'); fi
+source "$FACTS"
+key cmd 'chown daemon:staff' 'chmod daemon:staff' 'chgrp daemon:staff' 'chown staff:daemon'
 touch report.txt
-chown "$owner:$group" report.txt
-[ "$(stat -c %U:%G report.txt)" = "$owner:$group" ]
-echo "after chown $owner:$group: $(stat -c %U:%G report.txt)"
+$cmd report.txt 2>/dev/null || true
+expect_eq "$(stat -c %U:%G report.txt)" daemon:staff
+echo "after $cmd: $(stat -c %U:%G report.txt)"

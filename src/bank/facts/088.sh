@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # packages: man-db
 # The man command comes from the package man-db.
-set -euo pipefail
-out=$(dpkg -S /usr/bin/man)
-[ "$out" = 'man-db: /usr/bin/man' ]
-echo "$out"
+source "$FACTS"
+key pkg man-db manpages info doc-debian
+expect_eq "$(dpkg -S /usr/bin/man)" "$pkg: /usr/bin/man"
+echo "$(dpkg -S /usr/bin/man)"
