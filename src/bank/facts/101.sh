@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # packages: procps
 # ps aux lists every process with USER, PID, %CPU, %MEM and COMMAND columns.
-set -euo pipefail
-header=$(ps aux | sed -n 1p)
-for col in USER PID %CPU %MEM COMMAND; do grep -qw -- "$col" <<<"$header"; done
-test "$(ps aux | awk 'NR > 1 && $2 == 1' | wc -l)" = 1
-echo "$header"
+source "$FACTS"
+key cmd 'ps aux' 'jobs -l' ps pstree
+out=$(bash -c "$cmd" 2>&1)
+expect_match "$(sed -n 1p <<<"$out")" '^USER +PID +%CPU +%MEM .* COMMAND$'
+# Every user's processes: PID 1, owned by root, is there too.
+expect_match "$out" '^root +1 '
+echo "$(sed -n 1p <<<"$out")"

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # packages: gzip man-db base-files
 # gzip -9 (--best) usually makes the smallest file, though the manual warns it is rarely worse than the default -6.
-set -euo pipefail
-man -P cat gzip 2>/dev/null | tr -s ' \n' ' ' > gzip.txt
-grep -q 'In some rare cases, the --best option gives worse compression than the default compression level (-6).' gzip.txt
-grep -q -- '-9 or --best indicates the slowest com‐ pression method (best compression). The default compression level is -6' gzip.txt ||
-    grep -q 'The default compression level is -6' gzip.txt
+source "$FACTS"
+key opt -9 -1 -c -r
+text=$(man -P cat gzip 2>/dev/null)
+expect_contains "$text" 'In some rare cases, the --best option gives worse compression than the default compression level (-6).'
 for i in $(seq 1 40); do cat /usr/share/common-licenses/GPL-3; done > notes.txt
-gzip -1 -c notes.txt > fast.gz
+cp notes.txt keep.txt
 gzip -c notes.txt > default.gz
-gzip -9 -c notes.txt > best.gz
-f=$(stat -c %s fast.gz) d=$(stat -c %s default.gz) b=$(stat -c %s best.gz)
-[ "$b" -le "$d" ]
-[ "$d" -lt "$f" ]
-cmp <(gunzip -c best.gz) notes.txt
-cmp <(gunzip -c fast.gz) notes.txt
-echo "sizes: -1 $f, default $d, -9 $b bytes; gunzip reads both"
+gzip -1 -c notes.txt > fast.gz
+gzip "$opt" notes.txt >/dev/null 2>&1 || true
+expect_file notes.txt.gz
+b=$(stat -c %s notes.txt.gz) d=$(stat -c %s default.gz) f=$(stat -c %s fast.gz)
+expect_eq "$(( b < d && d < f ))" 1
+expect_eq "$(gunzip -c notes.txt.gz | cmp - keep.txt && echo same)" same
+echo "sizes: -1 $f, default $d, $opt $b bytes"

@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
 # packages: man-db gzip bzip2 xz-utils
 # apropos searches the names and one-line descriptions of the manual pages for a keyword.
-set -euo pipefail
-man -P cat apropos | tr -s ' \n' ' ' > apropos.txt
-grep -q 'apropos - search the manual page names and descriptions' apropos.txt
-man -P cat which | tr -s ' \n' ' ' > which.txt
-grep -q 'which - locate a command' which.txt
-man -P cat whatis | tr -s ' \n' ' ' > whatis.txt
-grep -q 'whatis - display one-line manual page descriptions' whatis.txt
-apropos compress > found.txt
-for name in gzip bzip2 xz; do grep -q "^$name (1) " found.txt; done
-echo "apropos compress finds $(grep -E '^(gzip|bzip2|xz) ' found.txt | cut -d' ' -f1 | tr '\n' ' ')- apropos: search the manual page names and descriptions"
+source "$FACTS"
+key cmd apropos whatis which whereis
+expect_contains "$(man -P cat "$cmd" 2>/dev/null)" "$cmd - search the manual page names and descriptions"
+found=$($cmd compress 2>&1 || true)
+for name in gzip bzip2 xz; do expect_match "$found" "^$name \(1\) "; done
+echo "$cmd compress finds $(grep -E '^(gzip|bzip2|xz) ' <<<"$found" | cut -d' ' -f1 | tr '\n' ' ')"
