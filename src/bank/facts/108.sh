@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # packages: sed
 # sed 's/cat/dog/' replaces only the first match on the line; /g replaces all.
-set -euo pipefail
-[ "$(echo 'cat cat cat' | sed 's/cat/dog/')" = 'dog cat cat' ]
-[ "$(echo 'cat cat cat' | sed 's/cat/dog/g')" = 'dog dog dog' ]
+source "$FACTS"
+key printed 'dog cat cat' 'dog dog dog' 'cat cat dog' dog
+expect_eq "$(echo 'cat cat cat' | sed 's/cat/dog/')" "$printed"
+expect_eq "$(echo 'cat cat cat' | sed 's/cat/dog/g')" 'dog dog dog'
 echo "$(echo 'cat cat cat' | sed 's/cat/dog/')"

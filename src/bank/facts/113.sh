@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # packages: vim
 # In vim's normal mode dd deletes the current line; x one character; dw up to the next word.
-set -euo pipefail
+source "$FACTS"
+key cmd dd x dw '\<C-K>'
 printf 'one two\nthree\n' > f.txt
-run() { cp f.txt g.txt; vim -Es -u NONE -c "1" -c "normal $1" -c wq g.txt; tr '\n' '|' < g.txt; }
-test "$(run dd)" = "three|"
-test "$(run x)" = "ne two|three|"
-test "$(run dw)" = "two|three|"
-echo "dd: $(run dd)  x: $(run x)  dw: $(run dw)"
+run() { cp f.txt g.txt; vim -Es -u NONE -c "1" -c "exe \"normal $1\"" -c wq g.txt; tr '\n' '|' < g.txt; }
+expect_eq "$(run "$cmd")" "three|"
+expect_eq "$(run x)" "ne two|three|"
+expect_eq "$(run dw)" "two|three|"
+echo "$cmd: $(run "$cmd")  x: $(run x)  dw: $(run dw)"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # packages: grep
 # grep -w and grep '\<fail\>' match fail only as a whole word; -i and -x do not do that.
-set -euo pipefail
+source "$FACTS"
+key first '-w fail' '-i fail' '-x fail'
+key second '\<fail\>' '-i fail' '-x fail'
 printf 'login fail\nfailed twice\nfailure\nfail\n' > app.log
-[ "$(grep -w fail app.log | tr '\n' ',')" = 'login fail,fail,' ]
-[ "$(grep '\<fail\>' app.log | tr '\n' ',')" = 'login fail,fail,' ]
-[ "$(grep -ic fail app.log)" -eq 4 ]
-[ "$(grep -x fail app.log | tr '\n' ',')" = 'fail,' ]
-echo "grep -w fail: $(grep -w fail app.log | tr '\n' ',') grep -x fail: $(grep -x fail app.log)"
+expect_eq "$(grep $first app.log | tr '\n' ',')" 'login fail,fail,'
+expect_eq "$(grep "$second" app.log | tr '\n' ',')" 'login fail,fail,'
+echo "grep $first and grep '$second': $(grep -w fail app.log | tr '\n' ',')"
