@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <QFile>
 
 #include "bank/question_bank.h"
 
@@ -6,7 +7,7 @@
 static void fill_bank(benchmark::State& state) {
     QuestionBank bank;
     ProductInfo info;
-    built_in_bank();  // parsed once per process, as in the program
+    built_in_bank();  // made once per process, as in the program
     for (auto _ : state) {
         fill_question_bank(bank, info);
         number_questions(bank);
@@ -15,15 +16,19 @@ static void fill_bank(benchmark::State& state) {
 }
 BENCHMARK(fill_bank);
 
-// The one parse of the embedded data file, paid at the first welcome screen.
-static void parse_embedded_bank(benchmark::State& state) {
-    extern const char* const built_in_bank_json;
-    const QByteArray json(built_in_bank_json);
+// What reading the bank's data file would cost the program; the build pays it instead.
+static void parse_bank_file(benchmark::State& state) {
+    QFile file(QStringLiteral(VELTRIX_BANK_JSON));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("questions.json cannot be read");
+        return;
+    }
+    const QByteArray json = file.readAll();
     for (auto _ : state) {
         benchmark::DoNotOptimize(parse_bank(json));
     }
 }
-BENCHMARK(parse_embedded_bank);
+BENCHMARK(parse_bank_file);
 
 static void reset_between_tests(benchmark::State& state) {
     QuestionBank bank;

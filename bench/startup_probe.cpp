@@ -5,12 +5,19 @@
 //   startup_probe --icon-first  the icon decoded before the first window, as the program once did
 //   startup_probe --floor       a plain window with as many controls as the welcome window: the
 //                               least any start-up of this toolkit costs
+//   startup_probe --floor-bank  the same plain window, after parsing the bank's JSON file and
+//                               reading a settings file: the least a start-up that reads its
+//                               bank at run time could cost
 // Run it on the display a user has (Xvfb will do), many times, and compare medians, or count
-// instructions, which do not depend on the machine's load:
-//   valgrind --tool=callgrind build/bench/startup_probe
+// instructions, which do not depend on the machine's load: bench/startup_count does that for
+// all three side by side, up to the first window (callgrind's --dump-after=first_window_shown).
+// The last line is the peak resident memory when the first window is on screen.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QSettings>
 #include <QWindow>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +47,25 @@ void wait_until_shown(QWidget* window) {
     QCoreApplication::processEvents();
 }
 
+// Where callgrind stops counting the start-up; kept out of line so that it has a name to stop at.
+[[gnu::noinline]] void first_window_shown() {
+    asm volatile("");
+}
+
+// The most resident memory the process has had, in KiB, as the kernel keeps it.
+long peak_resident_kib() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
 void print_steps() {
     for (const auto& [name, ms] : steps) {
         std::printf("%-24s %7.2f ms\n", name, ms);
@@ -55,7 +81,19 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     step("application");
-    if (mode == "--floor") {
+    if (mode == "--floor" || mode == "--floor-bank") {
+        if (mode == "--floor-bank") {
+            QFile bank(QStringLiteral(VELTRIX_BANK_JSON));
+            const bool read = bank.open(QIODevice::ReadOnly);
+            const QJsonDocument document = QJsonDocument::fromJson(bank.readAll());
+            const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                                     QStringLiteral("veltrixtest"), QStringLiteral("veltrixtest"));
+            if (!read || !document.isObject() || settings.status() != QSettings::NoError) {
+                std::fputs("startup_probe: the bank or the settings could not be read\n", stderr);
+                return 1;
+            }
+            step("bank and settings read");
+        }
         QWidget window;
         for (int i = 0; i < 12; ++i) {
             new QLabel(QStringLiteral("Caption %1").arg(i), &window);
@@ -65,8 +103,10 @@ int main(int argc, char* argv[]) {
         step("window built and shown");
         wait_until_shown(&window);
         step("on screen");
+        first_window_shown();
         print_steps();
         std::printf("%-24s %7.2f ms\n", "to the first window", last);
+        std::printf("%-24s %7ld KiB\n", "peak resident memory", peak_resident_kib());
         return 0;
     }
     const bool icon_first = mode == "--icon-first";
@@ -81,8 +121,10 @@ int main(int argc, char* argv[]) {
     step("welcome built and shown");
     wait_until_shown(program.welcome.window());
     step("on screen");
+    first_window_shown();
     print_steps();
     std::printf("%-24s %7.2f ms\n", "to the first window", last);
+    std::printf("%-24s %7ld KiB\n", "peak resident memory", peak_resident_kib());
     if (!icon_first) {
         QApplication::setWindowIcon(program_icon());
         step("icon, afterwards");

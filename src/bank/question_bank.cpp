@@ -1,14 +1,8 @@
 #include "bank/question_bank.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QStringList>
 #include <algorithm>
 
-#include "base/numbers.h"
-
-extern const char* const built_in_bank_json;
+#include "bank/bank_data.h"
 
 bool is_fill_in(const QuestionRecord& record) {
     return record.question_type.left(4).toUpper() == QLatin1String("FILL");
@@ -36,94 +30,31 @@ QuizPlace QuestionBank::quiz_place(int quiz) const {
 
 namespace {
 
-// A multi-line text is kept in the data file as a list of lines.
-bool read_text(const QJsonValue& value, QString& out) {
-    if (value.isUndefined() || value.isString()) {
-        out = value.toString();
-        return true;
-    }
-    if (!value.isArray()) {
-        return false;
-    }
-    QStringList lines;
-    for (const QJsonValue& line : value.toArray()) {
-        if (!line.isString()) {
-            return false;
-        }
-        lines << line.toString();
-    }
-    out = lines.join(crlf);
-    return true;
-}
-
-template <std::size_t N>
-bool read_files(const QJsonValue& value, std::array<QString, N>& out) {
-    const QJsonArray files = value.toArray();
-    if (!(value.isUndefined() || value.isArray()) || files.size() > qsizetype(N - 1)) {
-        return false;
-    }
-    for (qsizetype k = 0; k < files.size(); ++k) {
-        out[std::size_t(k + 1)] = files[k].toString();
-    }
-    return true;
-}
-
-QString read_record(const QJsonObject& object, const QString& reference, QuestionRecord& r) {
-    if (!read_text(object.value(u"question"), r.question_text) ||
-        !read_text(object.value(u"explanation"), r.explanation) ||
-        !read_text(object.value(u"clue"), r.clue)) {
-        return QStringLiteral("a text is neither a string nor a list of lines");
-    }
-    r.question_type = object.value(u"type").toString();
-    r.reference = object.value(u"reference").toString(reference);
-    const QJsonArray choices = object.value(u"choices").toArray();
-    if (choices.size() > 6) {
-        return QStringLiteral("more than six choices");
-    }
-    for (qsizetype k = 0; k < choices.size(); ++k) {
-        const QJsonObject choice = choices[k].toObject();
-        r.answer_text[std::size_t(k + 1)] = choice.value(u"text").toString();
-        r.is_correct[std::size_t(k + 1)] = choice.value(u"correct").toBool() ? 1 : 0;
-    }
-    if (!read_files(object.value(u"diagrams"), r.diagram_file) ||
-        !read_files(object.value(u"exhibits"), r.exhibit_file)) {
-        return QStringLiteral("more than three diagrams or exhibits");
-    }
-    return {};
-}
-
-}  // namespace
-
-BuiltInBank parse_bank(const QByteArray& json) {
+BuiltInBank compiled_bank() {
     BuiltInBank bank;
-    QJsonParseError parse_error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parse_error);
-    if (!document.isObject()) {
-        bank.error = QStringLiteral("not a JSON object: ") + parse_error.errorString();
-        return bank;
-    }
-    const QJsonObject root = document.object();
-    const QString reference = root.value(u"reference").toString();
-    const QJsonArray questions = root.value(u"questions").toArray();
-    if (questions.size() > QuestionBank::last_slot) {
-        bank.error = QStringLiteral("more questions than the bank holds");
-        return bank;
-    }
-    for (qsizetype i = 0; i < questions.size(); ++i) {
-        QuestionRecord record;
-        const QString problem = read_record(questions[i].toObject(), reference, record);
-        if (!problem.isEmpty()) {
-            bank.error = QStringLiteral("question %1: %2").arg(i + 1).arg(problem);
-            bank.records.clear();
-            return bank;
+    bank.records.resize(built_in_question_count);
+    for (std::size_t i = 0; i < built_in_question_count; ++i) {
+        const BuiltInQuestion& from = built_in_questions[i];
+        QuestionRecord& r = bank.records[i];
+#define VELTRIX_TEXT_FROM_DATA(key, member) r.member = from.texts[text_##member].string();
+        VELTRIX_QUESTION_TEXTS(VELTRIX_TEXT_FROM_DATA)
+#undef VELTRIX_TEXT_FROM_DATA
+        for (std::size_t k = 0; k < from.choices.size(); ++k) {
+            r.answer_text[k + 1] = from.choices[k].string();
+            r.is_correct[k + 1] = from.correct[k] ? 1 : 0;
         }
-        bank.records.push_back(std::move(record));
+        for (std::size_t k = 0; k < from.diagrams.size(); ++k) {
+            r.diagram_file[k + 1] = from.diagrams[k].string();
+            r.exhibit_file[k + 1] = from.exhibits[k].string();
+        }
     }
     return bank;
 }
 
+}  // namespace
+
 const BuiltInBank& built_in_bank() {
-    static const BuiltInBank bank = parse_bank(QByteArray(built_in_bank_json));
+    static const BuiltInBank bank = compiled_bank();
     return bank;
 }
 
@@ -141,11 +72,9 @@ void fill_question_bank(QuestionBank& bank, ProductInfo& info) {
     for (std::size_t i = 0; i < content.size(); ++i) {
         QuestionRecord& slot = bank.records[i + 1];
         const QuestionRecord& from = content[i];
-        slot.question_text = from.question_text;
-        slot.explanation = from.explanation;
-        slot.clue = from.clue;
-        slot.question_type = from.question_type;
-        slot.reference = from.reference;
+#define VELTRIX_TEXT_COPY(key, member) slot.member = from.member;
+        VELTRIX_QUESTION_TEXTS(VELTRIX_TEXT_COPY)
+#undef VELTRIX_TEXT_COPY
         slot.answer_text = from.answer_text;
         slot.is_correct = from.is_correct;
         slot.diagram_file = from.diagram_file;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,12 +44,48 @@ double room_for(const QWidget* caption) {
     return room.width();
 }
 
-double widest_line(const QString& text, const QFont& font, const QWidget* widget) {
+// A text whose every letter the font's own face draws is no wider than its number of letters
+// times the face's widest advance (a pixel more for hinting): a short caption in a wide control
+// needs no measuring. Other letters may come from another face, and a tab reaches a tab stop.
+bool surely_fits(const QStringList& lines, const QFontMetricsF& metrics, double room) {
+    const double widest_letter = metrics.maxWidth() + 1;
+    for (const QString& line : lines) {
+        if (double(line.size()) * widest_letter > room) {
+            return false;
+        }
+        for (const QChar c : line) {
+            if (c.unicode() > 0xff || c.unicode() < 0x20) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The width of the widest line, or 0 when it surely fits the room. A caption is fitted again
+// each time its control, window or frame changes size, and a window's captions share a few
+// fonts: each text is measured once in each font, with the face that draws it. The widths of
+// a few thousand texts are kept at a time.
+double widest_line(const QString& text, const QFont& font, const QWidget* widget, double room) {
+    static QHash<QString, double> known;
     const QFontMetricsF metrics(font, widget);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (surely_fits(lines, metrics, room)) {
+        return 0;
+    }
+    const QString key = font.key() + QLatin1Char('/') + QString::number(widget->logicalDpiX()) +
+                        QLatin1Char('/') + text;
+    if (const auto width = known.constFind(key); width != known.cend()) {
+        return *width;
+    }
     double widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
+    for (const QString& line : lines) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
+    if (known.size() >= 4000) {
+        known.clear();
+    }
+    known.insert(key, widest);
     return widest;
 }
 
@@ -65,12 +102,13 @@ void fit_caption(QWidget* caption) {
     QFont font = caption->font();
     font.setStretch(QFont::AnyStretch);
     const double room = room_for(caption);
-    const double needed = widest_line(text, font, caption);
-    if (!text.trimmed().isEmpty() && needed > room && room > 0) {
+    const double needed =
+        text.trimmed().isEmpty() || room <= 0 ? 0 : widest_line(text, font, caption, room);
+    if (needed > room) {
         int stretch = std::max(narrowest, int(std::floor(100.0 * room / needed)));
         font.setStretch(stretch);
         // The narrowed face is hinted anew: a step more when it still comes out too wide.
-        while (stretch > narrowest && widest_line(text, font, caption) > room) {
+        while (stretch > narrowest && widest_line(text, font, caption, room) > room) {
             font.setStretch(--stretch);
         }
     }

@@ -286,14 +286,19 @@ void Control::set_value(int value) {
 
 void Control::set_font(const QString& family, double points, bool bold) {
     // The designs name the classic dialog face; the system's narrow sans-serif face stands in.
+    // Set whole in one step: each font a control passes through is looked up, loaded and its
+    // text laid out anew, which a window being built need not pay for.
     QFont font;
     font.setStyleHint(family == QLatin1String("Courier New") ? QFont::Monospace : QFont::SansSerif);
     font.setFamily(family == QLatin1String("MS Sans Serif") ? QStringLiteral("Liberation Sans")
                                                             : family);
     font.setBold(bold);
+    if (has_font() && points >= 1.0 && points <= 2048) {
+        font.setPointSizeF(points);
+    }
     widget_->setFont(font);
-    set_font_size(points);
     font_size_ = points;
+    fit_caption();
 }
 
 void Control::set_colours(const QColor& background, const QColor& foreground) {

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <map>
 
+#include "bank/bank_fields.h"
 #include "bank/question_bank.h"
 #include "base/numbers.h"
 #include "grading/rules.h"
@@ -383,10 +384,28 @@ class TestBank : public QObject {
         QVERIFY(parsed.records.empty());
     }
 
-    void built_in_data_parses() {
-        const BuiltInBank& parsed = built_in_bank();
+    // The data compiled into the program is the data file, whole: every text of the table, the
+    // choices and the file names of every question.
+    void built_in_data_is_the_data_file() {
+        QFile file(QStringLiteral(VELTRIX_BANK_JSON));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const BuiltInBank parsed = parse_bank(file.readAll());
         QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        const BuiltInBank& compiled = built_in_bank();
+        QVERIFY(compiled.error.isEmpty());
         QCOMPARE(parsed.records.size(), std::size_t(204));
+        QCOMPARE(compiled.records.size(), parsed.records.size());
+        for (std::size_t i = 0; i < parsed.records.size(); ++i) {
+            const QuestionRecord& from_file = parsed.records[i];
+            const QuestionRecord& built_in = compiled.records[i];
+#define VELTRIX_COMPARE_TEXT(key, member) QCOMPARE(built_in.member, from_file.member);
+            VELTRIX_QUESTION_TEXTS(VELTRIX_COMPARE_TEXT)
+#undef VELTRIX_COMPARE_TEXT
+            QCOMPARE(built_in.answer_text, from_file.answer_text);
+            QCOMPARE(built_in.is_correct, from_file.is_correct);
+            QCOMPARE(built_in.diagram_file, from_file.diagram_file);
+            QCOMPARE(built_in.exhibit_file, from_file.exhibit_file);
+        }
     }
 
     // The shape the screens and the quizzes are built for. Every count that is off is listed.
