@@ -4,17 +4,22 @@
 #include "bank/markup.h"
 
 // Aiken: the question on one or more lines, its choices "A." or "A)" one a line, then
-// "ANSWER: X". Blank lines between questions are allowed.
+// "ANSWER: X". Blank lines between questions are allowed. A question's text is the block
+// of lines just before its choices: lines before a blank line that no choice follows are
+// stray, and a line of text after choices starts the next question, as the platform reads
+// the file. Neither is ever joined to a question.
 
 namespace {
 
 bool is_choice(QStringView line, QChar& letter, QString& text) {
+    // "A)Text" is a choice as well; "A.I." or "U.S." at the start of a text line is not.
     if (line.size() < 3 || line[0] < u'A' || line[0] > u'Z' ||
-        !(line[1] == u'.' || line[1] == u')') || !(line[2] == u' ' || line[2] == u'\t')) {
+        !(line[1] == u'.' || line[1] == u')') ||
+        !(line[2] == u' ' || line[2] == u'\t' || (line[1] == u')' && !line[2].isSpace()))) {
         return false;
     }
     letter = line[0];
-    text = line.mid(3).trimmed().toString();
+    text = line.mid(2).trimmed().toString();
     return true;
 }
 
@@ -23,6 +28,7 @@ struct Pending {
     QStringList text;
     QStringList choices;
     QString problem;  // the first reason to skip it, found before its ANSWER line
+    bool after_blank = false;
     bool open() const { return !text.isEmpty() || !choices.isEmpty(); }
 };
 
@@ -40,14 +46,30 @@ BankReading read_aiken(const QString& file_name, const QString& text) {
         ++number;
         const QString line = raw.trimmed().toString();
         if (line.isEmpty()) {
+            q.after_blank = q.open();
             continue;
         }
-        if (!q.open()) {
-            q.line = number;
+        if (out.over_limit()) {
+            return refused_at_limit(file_name);
         }
         QChar letter;
         QString choice;
-        if (line.startsWith(QLatin1String("ANSWER:"))) {
+        const bool is_answer = line.startsWith(QLatin1String("ANSWER:"));
+        const bool is_a_choice = !is_answer && is_choice(line, letter, choice);
+        if (!is_answer && !is_a_choice && !q.choices.isEmpty()) {
+            out.skip(q.line, name_of(q),
+                     QStringLiteral("question not completed before the next question starts"));
+            q = Pending{};
+        } else if (!is_answer && !is_a_choice && q.after_blank) {
+            out.note(q.line, {},
+                     QStringLiteral("lines without choices or an ANSWER line are left out"));
+            q = Pending{};
+        }
+        q.after_blank = false;
+        if (!q.open()) {
+            q.line = number;
+        }
+        if (is_answer) {
             const QString answer = line.mid(7).trimmed();
             const int index = answer.size() == 1 ? answer[0].unicode() - 'A' : -1;
             if (!q.open()) {
@@ -70,23 +92,22 @@ BankReading read_aiken(const QString& file_name, const QString& text) {
                 out.add(q.line, name_of(q), std::move(r));
             }
             q = Pending{};
-        } else if (is_choice(line, letter, choice)) {
+        } else if (is_a_choice) {
             if (q.text.isEmpty() && q.problem.isEmpty()) {
                 q.problem = QStringLiteral("choices without a question");
             } else if (letter != QChar(char16_t(u'A' + q.choices.size())) && q.problem.isEmpty()) {
                 q.problem = QStringLiteral("choice %1 is out of order").arg(letter);
             }
             q.choices << choice;
-        } else if (!q.choices.isEmpty()) {
-            if (q.problem.isEmpty()) {
-                q.problem = QStringLiteral("a line among the choices that is not a choice");
-            }
         } else {
             q.text << line;
         }
     }
     if (q.open()) {
         out.skip(q.line, name_of(q), QStringLiteral("no ANSWER line"));
+    }
+    if (out.over_limit()) {
+        return refused_at_limit(file_name);
     }
     out.finish();
     return reading;

@@ -23,7 +23,7 @@ bool read_or_tell(const QString& file, BankReading& reading) {
 }
 
 void put_report(std::FILE* stream, const BankReading& reading) {
-    for (const QString& line : reading.report) {
+    for (const QString& line : report_lines(reading)) {
         put(stream, line);
     }
     put(stream, bank_summary(reading));
@@ -62,6 +62,16 @@ int export_bank_command(const QString& format, const QString& file, const QStrin
     BankReading reading;
     if (!bank_file.isEmpty() && !read_or_tell(bank_file, reading)) {
         return 1;
+    }
+    // What the export leaves out is said as the check says it; a bank file with nothing to
+    // export writes nothing.
+    if (!bank_file.isEmpty() && reading.bank.question_count() == 0) {
+        put_report(stderr, reading);
+        put(stderr, QStringLiteral("veltrix-quiz: %1: no question can be used").arg(bank_file));
+        return 1;
+    }
+    if (!bank_file.isEmpty() && !reading.report.isEmpty()) {
+        put_report(stderr, reading);
     }
     const BankFile bank = bank_file.isEmpty() ? built_in_bank_file() : std::move(reading.bank);
     const QByteArray bytes = format == u"gift" ? write_gift(bank) : write_moodle_xml(bank);

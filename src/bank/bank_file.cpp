@@ -50,21 +50,76 @@ int filled_choices(const QuestionRecord& r) {
     return count;
 }
 
+// Why a text would hold the question screen up, or empty.
+QString too_long(const QString& text, const QString& what) {
+    if (text.size() > bank_text_length_limit) {
+        return QStringLiteral("%1 is longer than 20,000 characters").arg(what);
+    }
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > bank_unbroken_run_limit) {
+            return QStringLiteral("%1 has more than 1,000 characters without a space").arg(what);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
+void add_report_line(BankReading& reading, const QString& line) {
+    if (reading.report.size() < report_line_limit) {
+        reading.report << line;
+    } else {
+        ++reading.report_left_out;
+    }
+}
+
+QStringList report_lines(const BankReading& reading) {
+    QStringList lines = reading.report;
+    if (reading.report_left_out > 0) {
+        lines << QStringLiteral("... and %1 more line%2 not shown")
+                     .arg(reading.report_left_out)
+                     .arg(reading.report_left_out == 1 ? "" : "s");
+    }
+    return lines;
+}
+
+BankReading refused_at_limit(const QString& file_name) {
+    BankReading reading;
+    reading.error =
+        file_name + QStringLiteral(": more than 100,000 questions, more than a bank can hold");
+    return reading;
+}
+
 void BankCollector::skip(qint64 line, const QString& name, const QString& reason) {
-    reading_.report << where(line) + QStringLiteral("skipped: ") + named(name, reason);
+    add_report_line(reading_, where(line) + QStringLiteral("skipped: ") + named(name, reason));
     ++reading_.skipped;
+    ++questions_;
 }
 
 void BankCollector::note(qint64 line, const QString& name, const QString& what) {
-    reading_.report << where(line) + QStringLiteral("note: ") + named(name, what);
+    add_report_line(reading_, where(line) + QStringLiteral("note: ") + named(name, what));
 }
 
 void BankCollector::add(qint64 line, const QString& name, QuestionRecord record,
                         std::vector<BankPicture> pictures) {
     if (record.question_text.trimmed().isEmpty()) {
         return skip(line, name, QStringLiteral("the question has no text"));
+    }
+    QString length = too_long(record.question_text, QStringLiteral("the question text"));
+    for (std::size_t k = 1; k <= 6 && length.isEmpty(); ++k) {
+        length = too_long(record.answer_text[k],
+                          QStringLiteral("choice %1").arg(QLatin1Char(char('A' + k - 1))));
+    }
+    if (length.isEmpty()) {
+        length = too_long(record.explanation, QStringLiteral("the explanation"));
+    }
+    if (length.isEmpty()) {
+        length = too_long(record.clue, QStringLiteral("the clue"));
+    }
+    if (!length.isEmpty()) {
+        return skip(line, name, length);
     }
     const bool fill_in = is_fill_in(record);
     const int choices = filled_choices(record);
@@ -95,6 +150,7 @@ void BankCollector::add(qint64 line, const QString& name, QuestionRecord record,
         quizzes_.push_back({category_, {}});
     }
     quizzes_[quiz].questions.push_back(std::move(record));
+    ++questions_;
     // finish() keeps the quizzes in this order, so the indices hold in the bank.
     for (BankPicture& picture : pictures) {
         picture.quiz = int(quiz);
@@ -155,19 +211,6 @@ qsizetype first_bad_utf8(const QByteArray& bytes) {
     return -1;
 }
 
-// An upper bound of the questions in the file, counted without reading them.
-qsizetype rough_question_count(const QByteArray& bytes, BankFormat format) {
-    switch (format) {
-        case BankFormat::moodle_xml:
-            return bytes.count("<question") - bytes.count("\"category\"");
-        case BankFormat::gift:
-            return bytes.count('{') - bytes.count("\\{");
-        case BankFormat::aiken:
-            return bytes.count("ANSWER");
-    }
-    return 0;
-}
-
 }  // namespace
 
 BankFormat sniff_bank_format(const QString& text) {
@@ -216,9 +259,6 @@ BankReading read_bank_bytes(const QString& file_name, const QByteArray& bytes) {
     const bool xml = content.left(256).trimmed().startsWith('<');
     const QString text = xml ? QString() : QString::fromUtf8(content);
     const BankFormat format = xml ? BankFormat::moodle_xml : sniff_bank_format(text);
-    if (rough_question_count(content, format) > bank_file_question_limit) {
-        return refuse(QStringLiteral("more than 100,000 questions, more than a bank can hold"));
-    }
     switch (format) {
         case BankFormat::moodle_xml:
             return read_moodle_xml(file_name, content);

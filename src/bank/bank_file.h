@@ -40,7 +40,8 @@ enum class BankFormat { moodle_xml, gift, aiken };
 // cannot be read, the one-line reason (then the bank is empty).
 struct BankReading {
     BankFile bank;
-    QStringList report;
+    QStringList report;          // the first report_line_limit lines
+    qint64 report_left_out = 0;  // lines past them, only counted
     int skipped = 0;
     QString error;
     QString content_hash;  // of the file's bytes (SHA-256, hex), set by read_bank_file
@@ -48,6 +49,16 @@ struct BankReading {
 
 inline constexpr qint64 bank_file_byte_limit = 50LL * 1024 * 1024;
 inline constexpr int bank_file_question_limit = 100000;
+inline constexpr int report_line_limit = 1000;
+// Longer texts, or longer runs without a space or line break, take the question screen's
+// line layout minutes: such a question is skipped.
+inline constexpr int bank_text_length_limit = 20000;
+inline constexpr int bank_unbroken_run_limit = 1000;
+
+// Adds a line to the report, or counts it once the report holds report_line_limit lines.
+void add_report_line(BankReading& reading, const QString& line);
+// The report as shown: its lines, and one more saying how many were left out.
+QStringList report_lines(const BankReading& reading);
 
 // Recognised from the content, never from the file name: an XML document whose root is
 // "quiz", lettered choices followed by an ANSWER: line, else GIFT.

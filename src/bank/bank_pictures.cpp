@@ -169,8 +169,10 @@ QStringList keep_bank_pictures(BankFile& bank, const QString& folder) {
 
 void keep_pictures_for_use(BankReading& reading, const QString& cache_folder) {
     if (!cache_folder.isEmpty()) {
-        reading.report +=
-            keep_bank_pictures(reading.bank, cache_folder + QStringLiteral("/pictures"));
+        for (const QString& line :
+             keep_bank_pictures(reading.bank, cache_folder + QStringLiteral("/pictures"))) {
+            add_report_line(reading, line);
+        }
     }
     // From now on the questions name the kept files; the bytes need not stay in memory.
     reading.bank.pictures = {};

@@ -19,6 +19,9 @@ class BankCollector {
              std::vector<BankPicture> pictures = {});
     // Puts the quizzes in place; a file without categories gives one quiz named after it.
     void finish();
+    // True once more questions than a bank can hold were met: the reader stops, and the
+    // file is refused with refused_at_limit().
+    bool over_limit() const { return questions_ > bank_file_question_limit; }
 
   private:
     QString where(qint64 line) const;
@@ -26,7 +29,11 @@ class BankCollector {
     BankReading& reading_;
     QString category_;
     std::vector<BankQuiz> quizzes_;
+    int questions_ = 0;
 };
+
+// The reading of a file with more questions than a bank can hold: nothing but the reason.
+BankReading refused_at_limit(const QString& file_name);
 
 // The format of a picture from its first bytes: "png", "jpg", "gif", "bmp" or "webp", the
 // formats the Diagram window shows; "svg" for a drawing, which it does not; else empty.

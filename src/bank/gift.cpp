@@ -47,11 +47,32 @@ QString unescape(const QString& text) {
 
 enum class Markup { moodle, html, plain, markdown };
 
-QString to_text(const QString& raw, Markup markup) {
-    const QString text = unescape(raw.trimmed());
+// A format marker at the start of `text` (the question's, or an answer's or feedback's own)
+// is taken off and gives the format of what follows it.
+void take_marker(QString& text, Markup& markup) {
+    const struct {
+        const char* marker;
+        Markup markup;
+    } markers[] = {{"[html]", Markup::html},
+                   {"[plain]", Markup::plain},
+                   {"[markdown]", Markup::markdown},
+                   {"[moodle]", Markup::moodle}};
+    for (const auto& m : markers) {
+        if (text.startsWith(QLatin1String(m.marker))) {
+            markup = m.markup;
+            text = text.mid(qsizetype(qstrlen(m.marker)));
+            return;
+        }
+    }
+}
+
+QString to_text(const QString& raw, Markup markup, const PictureText& picture = {}) {
+    QString trimmed = raw.trimmed();
+    take_marker(trimmed, markup);
+    const QString text = unescape(trimmed);
     switch (markup) {
         case Markup::html:
-            return html_to_text(text);
+            return html_to_text(text, picture);
         case Markup::plain:
             return plain_to_text(text);
         case Markup::markdown:
@@ -59,7 +80,7 @@ QString to_text(const QString& raw, Markup markup) {
         case Markup::moodle:
             break;
     }
-    return auto_format_to_text(text);
+    return auto_format_to_text(text, picture);
 }
 
 struct Answer {
@@ -113,10 +134,20 @@ class GiftReader {
 
     void block(qint64 line, QStringList lines, const QString& hint);
     void finish() { out_.finish(); }
+    bool over_limit() const { return out_.over_limit(); }
 
   private:
     void question(qint64 line, const QString& name, const QString& text, Markup markup,
                   const QString& block, const QString& hint);
+    // A GIFT file holds no pictures: one its HTML shows is named, and its alt text stays.
+    PictureText pictures(qint64 line, const QString& name) {
+        return [this, line, name](const QString& source, const QString& alt) {
+            out_.note(line, name,
+                      QStringLiteral("picture \"%1\" is not kept: a GIFT file holds no pictures")
+                          .arg(source.simplified().left(60)));
+            return alt.trimmed().isEmpty() ? QStringLiteral("[picture]") : alt.trimmed();
+        };
+    }
     BankCollector out_;
 };
 
@@ -140,20 +171,7 @@ void GiftReader::block(qint64 line, QStringList lines, const QString& hint) {
         text = text.mid(end + 2).trimmed();
     }
     Markup markup = Markup::moodle;
-    const struct {
-        const char* marker;
-        Markup markup;
-    } markers[] = {{"[html]", Markup::html},
-                   {"[plain]", Markup::plain},
-                   {"[markdown]", Markup::markdown},
-                   {"[moodle]", Markup::moodle}};
-    for (const auto& m : markers) {
-        if (text.startsWith(QLatin1String(m.marker))) {
-            markup = m.markup;
-            text = text.mid(qsizetype(qstrlen(m.marker)));
-            break;
-        }
-    }
+    take_marker(text, markup);
     if (name.isEmpty()) {
         name = unescape(text.left(40)).simplified();
     }
@@ -168,8 +186,8 @@ void GiftReader::block(qint64 line, QStringList lines, const QString& hint) {
     if (find_unescaped(text, u"{", close + 1) >= 0) {
         return out_.skip(line, name, QStringLiteral("more than one set of answers"));
     }
-    QString shown = to_text(text.left(open), markup);
-    const QString after = to_text(text.mid(close + 1), markup);
+    QString shown = to_text(text.left(open), markup, pictures(line, name));
+    const QString after = to_text(text.mid(close + 1), markup, pictures(line, name));
     if (!after.isEmpty()) {
         // The missing-word form: the answers stand where the blank is.
         shown = shown + QStringLiteral(" _____ ") + after;
@@ -187,7 +205,7 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
     QString general;
     const qsizetype general_at = find_unescaped(answers, u"####");
     if (general_at >= 0) {
-        general = to_text(answers.mid(general_at + 4), markup);
+        general = to_text(answers.mid(general_at + 4), markup, pictures(line, name));
         answers = answers.left(general_at);
     }
     answers = answers.trimmed();
@@ -212,7 +230,7 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
         // The first feedback is for a wrong answer, the second for a right one.
         const QStringList feedback = hash < 0 ? QStringList() : answers.mid(hash + 1).split(u'#');
         for (qsizetype k = 0; k < feedback.size() && k < 2; ++k) {
-            const QString said = to_text(feedback[k], markup);
+            const QString said = to_text(feedback[k], markup, pictures(line, name));
             const bool about_true = (k == 1) == is_true;
             if (!said.isEmpty()) {
                 explanation << (about_true ? QStringLiteral("A: ") : QStringLiteral("B: ")) + said;
@@ -232,16 +250,22 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
         }
         any_wrong_mark = any_wrong_mark || a.mark == u'~';
     }
-    if (items.size() > 6) {
-        return out_.skip(line, name,
-                         any_wrong_mark ? QStringLiteral("more than six choices")
-                                        : QStringLiteral("more than six accepted answers"));
-    }
+    // An empty answer ("~=a", a stray mark) is dropped, as the platform drops it, so that the
+    // choices are lettered from A without a gap.
+    std::erase_if(items, [markup](const Answer& a) { return to_text(a.text, markup).isEmpty(); });
     int full = 0, positive = 0, equals = 0;
     for (const Answer& a : items) {
         full += a.weight >= 99.99 ? 1 : 0;
         positive += a.weight > 0 ? 1 : 0;
         equals += a.mark == u'=' ? 1 : 0;
+    }
+    if (any_wrong_mark ? items.size() > 6 : full > 6) {
+        return out_.skip(line, name,
+                         any_wrong_mark ? QStringLiteral("more than six choices")
+                                        : QStringLiteral("more than six accepted answers"));
+    }
+    if (any_wrong_mark && items.size() < 2) {
+        return out_.skip(line, name, QStringLiteral("fewer than two choices"));
     }
     if (!any_wrong_mark) {
         r.question_type = QStringLiteral("fill_in_the_blank");
@@ -249,7 +273,14 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
         for (const Answer& a : items) {
             if (a.weight >= 99.99) {
                 r.answer_text[slot] = to_text(a.text, Markup::plain);
-                r.is_correct[slot++] = 1;
+                r.is_correct[slot] = 1;
+                // Each accepted answer's feedback is kept after the answer, as a choice's is
+                // after its letter.
+                const QString said = to_text(a.feedback, markup, pictures(line, name));
+                if (!said.isEmpty()) {
+                    explanation << r.answer_text[slot] + QStringLiteral(": ") + said;
+                }
+                ++slot;
             }
         }
         if (positive > full) {
@@ -265,9 +296,9 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
         r.question_type = single ? QStringLiteral("single_answer") : QStringLiteral("multi_answer");
         for (std::size_t k = 0; k < items.size(); ++k) {
             const Answer& a = items[k];
-            r.answer_text[k + 1] = to_text(a.text, markup);
+            r.answer_text[k + 1] = to_text(a.text, markup, pictures(line, name));
             r.is_correct[k + 1] = (single ? a.weight >= 99.99 : a.weight > 0) ? 1 : 0;
-            const QString said = to_text(a.feedback, markup);
+            const QString said = to_text(a.feedback, markup, pictures(line, name));
             if (!said.isEmpty()) {
                 explanation << QString(QLatin1Char(char('A' + k))) + QStringLiteral(": ") + said;
             }
@@ -302,6 +333,9 @@ BankReading read_gift(const QString& file_name, const QString& text) {
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty()) {
             flush();
+            if (reader.over_limit()) {
+                break;
+            }
         } else if (trimmed.startsWith(QLatin1String("//"))) {
             // A comment; "// hint:" before a question carries its clue.
             if (trimmed.startsWith(QLatin1String("// hint:"))) {
@@ -315,6 +349,9 @@ BankReading read_gift(const QString& file_name, const QString& text) {
         }
     }
     flush();
+    if (reader.over_limit()) {
+        return refused_at_limit(file_name);
+    }
     reader.finish();
     return reading;
 }

@@ -1,17 +1,72 @@
 #include "bank/markup.h"
 
-#include <QHash>
 #include <QStringList>
+
+#include "bank/entities.h"
 
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
+// Superscript and subscript digits and signs (and the few letters Unicode has for both),
+// so that n<sup>2</sup> reads n², not n2.
+QChar script_character(QChar c, bool super) {
+    static const QString plain = QStringLiteral("0123456789+-=()n");
+    static const QString above = QStringLiteral(
+        "\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079"
+        "\u207A\u207B\u207C\u207D\u207E\u207F");
+    static const QString below = QStringLiteral(
+        "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089"
+        "\u208A\u208B\u208C\u208D\u208E\u2099");
+    const qsizetype at = plain.indexOf(c == QChar(0x2212) ? QChar(u'-') : c);
+    if (at >= 0) {
+        return (super ? above : below)[at];
+    }
+    if (super && c == u'i') {
+        return QChar(0x2071);
+    }
+    return QChar();
+}
+
+// A raised or lowered run as the Unicode characters where each has one, else ^(…) or _(…).
+QString scripted(const QString& run, bool super) {
+    QString out;
+    for (const QChar c : run) {
+        const QChar mapped = script_character(c, super);
+        if (mapped.isNull()) {
+            return run.trimmed().isEmpty() ? run
+                                           : (super ? QStringLiteral("^(") : QStringLiteral("_(")) +
+                                                 run.trimmed() + QLatin1Char(')');
+        }
+        out += mapped;
+    }
+    return out;
+}
+
 // Lines as they are built: a soft break ends a line only when it holds something, a hard
 // break (<br>) always does.
 class Lines {
   public:
-    void text(QStringView piece) { current_ += piece; }
+    // A non-breaking space is read as a space, once, so that a text reads the same after
+    // the program wrote it out in another format.
+    void text(QStringView piece) {
+        const qsizetype from = current_.size();
+        current_ += piece;
+        for (qsizetype i = from; i < current_.size(); ++i) {
+            if (current_[i] == QChar(0x00A0)) {
+                current_[i] = QLatin1Char(' ');
+            }
+        }
+    }
+    // Where the line being built stands, to rewrite what follows it (a raised run).
+    std::pair<qsizetype, qsizetype> mark() const { return {lines_.size(), current_.size()}; }
+    void rewrite_since(std::pair<qsizetype, qsizetype> mark, bool super) {
+        if (mark.first == lines_.size() && mark.second <= current_.size()) {
+            const QString run = current_.mid(mark.second);
+            current_.truncate(mark.second);
+            current_ += scripted(run, super);
+        }
+    }
     void space() {
         if (!current_.isEmpty() && !current_.endsWith(QLatin1Char(' '))) {
             current_ += QLatin1Char(' ');
@@ -34,8 +89,11 @@ class Lines {
                 line.chop(1);
             }
         }
-        while (!lines_.isEmpty() && lines_.constFirst().isEmpty()) {
+        while (!lines_.isEmpty() && lines_.constFirst().trimmed().isEmpty()) {
             lines_.removeFirst();
+        }
+        if (!lines_.isEmpty()) {
+            lines_.first() = lines_.constFirst().trimmed();
         }
         while (!lines_.isEmpty() && lines_.constLast().isEmpty()) {
             lines_.removeLast();
@@ -48,49 +106,52 @@ class Lines {
     QString current_;
 };
 
-const QHash<QString, char16_t>& named_entities() {
-    static const QHash<QString, char16_t> table = {
-        {QStringLiteral("amp"), u'&'},         {QStringLiteral("lt"), u'<'},
-        {QStringLiteral("gt"), u'>'},          {QStringLiteral("quot"), u'"'},
-        {QStringLiteral("apos"), u'\''},       {QStringLiteral("nbsp"), u' '},
-        {QStringLiteral("ndash"), u'\u2013'},  {QStringLiteral("mdash"), u'\u2014'},
-        {QStringLiteral("lsquo"), u'\u2018'},  {QStringLiteral("rsquo"), u'\u2019'},
-        {QStringLiteral("ldquo"), u'\u201C'},  {QStringLiteral("rdquo"), u'\u201D'},
-        {QStringLiteral("hellip"), u'\u2026'}, {QStringLiteral("copy"), u'\u00A9'},
-        {QStringLiteral("reg"), u'\u00AE'},    {QStringLiteral("deg"), u'\u00B0'},
-        {QStringLiteral("times"), u'\u00D7'},  {QStringLiteral("divide"), u'\u00F7'},
-        {QStringLiteral("euro"), u'\u20AC'},   {QStringLiteral("middot"), u'\u00B7'},
-        {QStringLiteral("bull"), u'\u2022'},   {QStringLiteral("rarr"), u'\u2192'},
-        {QStringLiteral("larr"), u'\u2190'},   {QStringLiteral("le"), u'\u2264'},
-        {QStringLiteral("ge"), u'\u2265'},     {QStringLiteral("shy"), u'\u00AD'},
-    };
-    return table;
-}
-
-// The entity starting at `at` ('&'), decoded, and its length; none: length 0.
-qsizetype entity(const QString& s, qsizetype at, QString& out) {
-    const qsizetype end = s.indexOf(QLatin1Char(';'), at);
-    if (end < 0 || end - at > 12) {
-        return 0;
+// The value of attribute `name` in the tag `tag` (from '<' to '>'), or a null string.
+QString attribute(QStringView tag, QStringView name) {
+    qsizetype i = 1;
+    while (i < tag.size() && tag[i].isLetterOrNumber()) {
+        ++i;
     }
-    const QString name = s.mid(at + 1, end - at - 1);
-    if (name.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
-        const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
-        if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return 0;
+    while (i < tag.size()) {
+        while (i < tag.size() && (tag[i].isSpace() || tag[i] == u'/')) {
+            ++i;
         }
-        const char32_t point = code;
-        out = QString::fromUcs4(&point, 1);
-        return end - at + 1;
+        const qsizetype start = i;
+        while (i < tag.size() && !tag[i].isSpace() && tag[i] != u'=' && tag[i] != u'>') {
+            ++i;
+        }
+        const QStringView key = tag.mid(start, i - start);
+        if (i == start) {
+            return {};
+        }
+        while (i < tag.size() && tag[i].isSpace()) {
+            ++i;
+        }
+        QStringView value;
+        if (i < tag.size() && tag[i] == u'=') {
+            ++i;
+            while (i < tag.size() && tag[i].isSpace()) {
+                ++i;
+            }
+            const QChar quote = i < tag.size() ? tag[i] : QChar();
+            if (quote == u'"' || quote == u'\'') {
+                qsizetype close = tag.indexOf(quote, i + 1);
+                close = close < 0 ? tag.size() : close;
+                value = tag.mid(i + 1, close - i - 1);
+                i = close + 1;
+            } else {
+                const qsizetype from = i;
+                while (i < tag.size() && !tag[i].isSpace() && tag[i] != u'>') {
+                    ++i;
+                }
+                value = tag.mid(from, i - from);
+            }
+        }
+        if (key.compare(name, Qt::CaseInsensitive) == 0) {
+            return html_to_text(value.toString());
+        }
     }
-    const auto found = named_entities().constFind(name);
-    if (found == named_entities().constEnd()) {
-        return 0;
-    }
-    out = QChar(*found);
-    return end - at + 1;
+    return {};
 }
 
 bool is_block(const QString& tag) {
@@ -107,9 +168,13 @@ bool is_block(const QString& tag) {
 
 }  // namespace
 
-QString html_to_text(const QString& html) {
+QString html_to_text(const QString& html, const PictureText& picture) {
     Lines lines;
     int pre = 0;
+    // A raised or lowered run, rewritten when its outermost tag closes.
+    int raised = 0;
+    bool super = false;
+    std::pair<qsizetype, qsizetype> raised_from;
     qsizetype i = 0;
     const qsizetype n = html.size();
     while (i < n) {
@@ -140,6 +205,21 @@ QString html_to_text(const QString& html) {
                 i = close < 0 ? n : close;
             } else if (tag == u"br") {
                 lines.hard_break();
+            } else if (tag == u"img" && !closing) {
+                const QStringView whole = QStringView(html).mid(name_start - 1, i - name_start + 1);
+                const QString alt = attribute(whole, u"alt");
+                const QString shown = picture ? picture(attribute(whole, u"src"), alt)
+                                              : (alt.isEmpty() ? QStringLiteral("[picture]") : alt);
+                lines.text(shown);
+            } else if ((tag == u"sup" || tag == u"sub") && !closing) {
+                if (raised++ == 0) {
+                    raised_from = lines.mark();
+                    super = tag == u"sup";
+                }
+            } else if ((tag == u"sup" || tag == u"sub") && raised > 0) {
+                if (--raised == 0) {
+                    lines.rewrite_since(raised_from, super);
+                }
             } else if (is_block(tag)) {
                 lines.soft_break();
                 if (tag == u"pre") {
@@ -152,7 +232,7 @@ QString html_to_text(const QString& html) {
         }
         if (c == u'&') {
             QString decoded;
-            const qsizetype length = entity(html, i, decoded);
+            const qsizetype length = decode_entity(html, i, decoded);
             if (length > 0) {
                 lines.text(decoded);
                 i += length;
@@ -175,21 +255,25 @@ QString html_to_text(const QString& html) {
     return lines.result();
 }
 
-QString auto_format_to_text(const QString& text) {
+QString auto_format_to_text(const QString& text, const PictureText& picture) {
     QString html = text;
     html.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     html.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return html_to_text(html);
+    return html_to_text(html, picture);
 }
 
 QString plain_to_text(const QString& text) {
     QString out = text;
     out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    out.replace(QChar(0x00A0), QLatin1Char(' '));
     QStringList lines = out.split(QLatin1Char('\n'));
     while (!lines.isEmpty() && lines.constFirst().trimmed().isEmpty()) {
         lines.removeFirst();
+    }
+    if (!lines.isEmpty()) {
+        lines.first() = lines.constFirst().trimmed();
     }
     while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty()) {
         lines.removeLast();
@@ -202,6 +286,7 @@ namespace {
 // Emphasis, code spans, links and escapes of one Markdown line, as plain text.
 QString markdown_inline(const QString& line) {
     QString out;
+    qsizetype link_close = -2, link_end = -2;  // not looked for yet
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (i < n) {
@@ -220,14 +305,20 @@ QString markdown_inline(const QString& line) {
             }
         } else if ((c == u'[' || (c == u'!' && i + 1 < n && line[i + 1] == u'['))) {
             const qsizetype open = c == u'!' ? i + 1 : i;
-            const qsizetype close = line.indexOf(QLatin1String("]("), open);
-            const qsizetype end = close < 0 ? -1 : line.indexOf(QLatin1Char(')'), close);
-            if (end < 0) {
+            // Each end of a link is looked for once and remembered for the brackets after
+            // it, so that a line of brackets is read in one pass.
+            if (link_close != -1 && link_close < open) {
+                link_close = line.indexOf(QLatin1String("]("), open);
+            }
+            if (link_close >= 0 && link_end != -1 && link_end < link_close) {
+                link_end = line.indexOf(QLatin1Char(')'), link_close);
+            }
+            if (link_close < 0 || link_end < 0) {
                 out += c;
                 ++i;
             } else {
-                out += markdown_inline(line.mid(open + 1, close - open - 1));
-                i = end + 1;
+                out += markdown_inline(line.mid(open + 1, link_close - open - 1));
+                i = link_end + 1;
             }
         } else if ((c == u'*' || c == u'_') && i + 1 < n && line[i + 1] == c) {
             i += 2;  // strong emphasis: its markers go

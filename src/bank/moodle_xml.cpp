@@ -1,6 +1,8 @@
 #include <QHash>
 #include <QStringList>
+#include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "bank/bank_reading.h"
 #include "bank/markup.h"
@@ -71,7 +73,7 @@ void read_node(QXmlStreamReader& xml, Node& node, int depth, QString& error) {
     }
 }
 
-QString converted(const Node& q, QStringView field) {
+QString converted(const Node& q, QStringView field, const PictureText& picture = {}) {
     const Node* c = q.child(field);
     if (c == nullptr) {
         return {};
@@ -85,9 +87,9 @@ QString converted(const Node& q, QStringView field) {
         return markdown_to_text(raw);
     }
     if (format == u"moodle_auto_format") {
-        return auto_format_to_text(raw);
+        return auto_format_to_text(raw, picture);
     }
-    return html_to_text(raw);
+    return html_to_text(raw, picture);
 }
 
 QString unsupported(const QString& type) {
@@ -116,7 +118,8 @@ class XmlReader {
     void finish() { out_.finish(); }
 
   private:
-    std::vector<BankPicture> pictures(const Node& q, const QString& name);
+    std::vector<BankPicture> pictures(const Node& q, const QString& name, QString& text);
+    PictureText elsewhere_pictures(const Node& q, const QString& name);
     BankCollector out_;
 };
 
@@ -156,48 +159,109 @@ QString decoded(const Node& file, QByteArray& bytes) {
     return {};
 }
 
-// The pictures of the question text, up to the three Diagram buttons; the pictures that
-// are not kept are named in the report. Pictures elsewhere in the question (its feedback,
-// its choices) have no place to be shown.
-std::vector<BankPicture> XmlReader::pictures(const Node& q, const QString& name) {
+// The name a picture's address gives to a file of the question, or empty for an address
+// outside the bank file.
+QString plugin_file_name(const QString& source) {
+    const QLatin1String plugin("@@PLUGINFILE@@/");
+    return source.startsWith(plugin)
+               ? QUrl::fromPercentEncoding(source.mid(plugin.size()).toUtf8()).section(u'?', 0, 0)
+               : QString();
+}
+
+QString shown_instead(const QString& alt) {
+    return alt.trimmed().isEmpty() ? QStringLiteral("[picture]") : alt.trimmed();
+}
+
+// The question text with the pictures of the question, up to the three Diagram buttons: first
+// those the text shows, in the order it shows them, then those it does not, in the order of
+// the file. What is not kept is named in the report, and where the text showed it stands its
+// alt text. Pictures elsewhere in the question (its feedback, its choices) have no place to
+// be shown.
+std::vector<BankPicture> XmlReader::pictures(const Node& q, const QString& name, QString& text) {
     std::vector<BankPicture> kept;
     std::vector<const Node*> in_text, elsewhere;
     const Node* question_text = q.child(u"questiontext");
     for (const Node& c : q.children) {
         files_in(c, &c == question_text ? in_text : elsewhere);
     }
-    const auto not_kept = [&](const Node& file, const QString& why) {
-        out_.note(
-            file.line, name,
-            QStringLiteral("picture \"%1\" %2")
-                .arg(file.attributes.value(QLatin1String("name")).toString().simplified().left(60),
-                     why));
+    const auto file_name = [](const Node& file) {
+        return file.attributes.value(QLatin1String("name")).toString();
     };
-    for (const Node* file : in_text) {
-        const QString file_name = file->attributes.value(QLatin1String("name")).toString();
-        if (!is_plain_file_name(file_name)) {
-            not_kept(*file, QStringLiteral("is refused: its name is not a plain file name"));
-            continue;
+    const auto not_kept = [&](qint64 line, const QString& picture, const QString& why) {
+        out_.note(line, name,
+                  QStringLiteral("picture \"%1\" %2").arg(picture.simplified().left(60), why));
+    };
+    std::vector<bool> placed(in_text.size(), false);
+    // Keeps the file of the text's pictures numbered `k`; the reason when it cannot.
+    const auto keep = [&](std::size_t k) -> QString {
+        placed[k] = true;
+        const Node& file = *in_text[k];
+        if (!is_plain_file_name(file_name(file))) {
+            return QStringLiteral("is refused: its name is not a plain file name");
         }
         QByteArray bytes;
-        const QString problem = decoded(*file, bytes);
+        const QString problem = decoded(file, bytes);
         if (!problem.isEmpty()) {
-            not_kept(*file, QStringLiteral("is not kept: ") + problem);
-        } else if (kept.size() == 3) {
-            not_kept(*file, QStringLiteral("is not kept: a question shows at most three pictures"));
-        } else {
-            BankPicture picture;
-            picture.slot = int(kept.size()) + 1;
-            picture.line = file->line;
-            picture.name = file_name;
-            picture.bytes = std::move(bytes);
-            kept.push_back(std::move(picture));
+            return QStringLiteral("is not kept: ") + problem;
+        }
+        if (kept.size() == 3) {
+            return QStringLiteral("is not kept: a question shows at most three pictures");
+        }
+        BankPicture picture;
+        picture.slot = int(kept.size()) + 1;
+        picture.line = file.line;
+        picture.name = file_name(file);
+        picture.bytes = std::move(bytes);
+        kept.push_back(std::move(picture));
+        return {};
+    };
+    const PictureText shown = [&](const QString& source, const QString& alt) {
+        const QString wanted = plugin_file_name(source);
+        for (std::size_t k = 0; !wanted.isEmpty() && k < in_text.size(); ++k) {
+            if (file_name(*in_text[k]) == wanted) {
+                if (placed[k]) {
+                    return QString();  // shown twice, kept once
+                }
+                const QString problem = keep(k);
+                if (problem.isEmpty()) {
+                    return QString();
+                }
+                not_kept(in_text[k]->line, wanted, problem);
+                return shown_instead(alt);
+            }
+        }
+        not_kept(q.line, wanted.isEmpty() ? source : wanted,
+                 wanted.isEmpty() ? QStringLiteral("is not kept: it is not in the bank file")
+                                  : QStringLiteral("is not kept: the question has no such file"));
+        return shown_instead(alt);
+    };
+    text = converted(q, u"questiontext", shown);
+    for (std::size_t k = 0; k < in_text.size(); ++k) {
+        if (!placed[k]) {
+            const QString problem = keep(k);
+            if (!problem.isEmpty()) {
+                not_kept(in_text[k]->line, file_name(*in_text[k]), problem);
+            }
         }
     }
     for (const Node* file : elsewhere) {
-        not_kept(*file, QStringLiteral("is not kept: only the question text's pictures are shown"));
+        not_kept(file->line, file_name(*file),
+                 QStringLiteral("is not kept: only the question text's pictures are shown"));
     }
     return kept;
+}
+
+// Pictures of the feedback and the choices: a file of the question is named in the report
+// with the files, any other address here.
+PictureText XmlReader::elsewhere_pictures(const Node& q, const QString& name) {
+    return [this, &q, name](const QString& source, const QString& alt) {
+        if (plugin_file_name(source).isEmpty()) {
+            out_.note(q.line, name,
+                      QStringLiteral("picture \"%1\" is not kept: it is not in the bank file")
+                          .arg(source.simplified().left(60)));
+        }
+        return shown_instead(alt);
+    };
 }
 
 void XmlReader::question(qint64 line, const Node& q) {
@@ -214,9 +278,10 @@ void XmlReader::question(qint64 line, const Node& q) {
                          unsupported(type) + QStringLiteral(" questions are not supported"));
     }
     QuestionRecord r;
-    r.question_text = converted(q, u"questiontext");
+    std::vector<BankPicture> pictures = this->pictures(q, name, r.question_text);
+    const PictureText elsewhere = elsewhere_pictures(q, name);
     QStringList explanation;
-    const QString general = converted(q, u"generalfeedback");
+    const QString general = converted(q, u"generalfeedback", elsewhere);
     if (!general.isEmpty()) {
         explanation << general;
     }
@@ -231,14 +296,15 @@ void XmlReader::question(qint64 line, const Node& q) {
         } else if (c.name == u"hint" && r.clue.isEmpty()) {
             Node holder;
             holder.children.push_back(c);
-            r.clue = converted(holder, u"hint");
+            r.clue = converted(holder, u"hint", elsewhere);
         }
     }
     const QString single_text = q.text_of(u"single").trimmed();
     // A file without <single> means one right choice, as the platform reads it.
     const bool single =
         truefalse || q.child(u"single") == nullptr || single_text == u"true" || single_text == u"1";
-    if (answers.size() > 6) {
+    // Answers at partial credit are dropped from a short answer, so only the accepted count.
+    if (shortanswer ? full > 6 : answers.size() > 6) {
         return out_.skip(line, name,
                          shortanswer ? QStringLiteral("more than six accepted answers")
                                      : QStringLiteral("more than six choices"));
@@ -250,7 +316,12 @@ void XmlReader::question(qint64 line, const Node& q) {
             if (a->attributes.value(QLatin1String("fraction")).toDouble() >= 99.99) {
                 const Node* t = a->child(u"text");
                 r.answer_text[slot] = plain_to_text(t == nullptr ? a->text : t->text);
-                r.is_correct[slot++] = 1;
+                r.is_correct[slot] = 1;
+                const QString said = converted(*a, u"feedback", elsewhere);
+                if (!said.isEmpty()) {
+                    explanation << r.answer_text[slot] + QStringLiteral(": ") + said;
+                }
+                ++slot;
             }
         }
         if (positive > full) {
@@ -273,28 +344,79 @@ void XmlReader::question(qint64 line, const Node& q) {
             const double fraction = a.attributes.value(QLatin1String("fraction")).toDouble();
             Node holder;
             holder.children.push_back(a);
-            QString text = converted(holder, u"answer");
+            QString text = converted(holder, u"answer", elsewhere);
             if (truefalse) {
                 text = text.trimmed().toLower() == u"true" ? QStringLiteral("True")
                                                            : QStringLiteral("False");
             }
             r.answer_text[k + 1] = text;
             r.is_correct[k + 1] = (single ? fraction >= 99.99 : fraction > 0) ? 1 : 0;
-            const QString said = converted(a, u"feedback");
+            const QString said = converted(a, u"feedback", elsewhere);
             if (!said.isEmpty()) {
                 explanation << QString(QLatin1Char(char('A' + k))) + QStringLiteral(": ") + said;
             }
         }
     }
     r.explanation = explanation.join(crlf);
-    std::vector<BankPicture> pictures = this->pictures(q, name);
     out_.add(line, name, std::move(r), std::move(pictures));
+}
+
+// The line of the first element with more than `limit` attributes, or 0. The XML reader
+// compares each attribute's name with all before it, so a file with an element of many
+// thousand attributes is refused before it is given to the reader; this pass skips
+// comments, CDATA and processing instructions in one sweep.
+qint64 element_with_too_many_attributes(const QByteArray& xml, int limit) {
+    qint64 line = 1;
+    const qsizetype n = xml.size();
+    const auto skip_to = [&](qsizetype from, const char* end) {
+        const qsizetype at = xml.indexOf(end, from);
+        const qsizetype past = at < 0 ? n : at + qsizetype(qstrlen(end));
+        line += std::count(xml.constBegin() + from, xml.constBegin() + past, '\n');
+        return past;
+    };
+    for (qsizetype i = 0; i < n;) {
+        if (xml[i] != '<') {
+            line += xml[i] == '\n' ? 1 : 0;
+            ++i;
+        } else if (xml.mid(i, 4) == "<!--") {
+            i = skip_to(i, "-->");
+        } else if (xml.mid(i, 9) == "<![CDATA[") {
+            i = skip_to(i, "]]>");
+        } else if (xml.mid(i, 2) == "<?") {
+            i = skip_to(i, "?>");
+        } else {
+            const qint64 start = line;
+            int attributes = 0;
+            char quote = 0;
+            for (++i; i < n && (quote != 0 || xml[i] != '>'); ++i) {
+                const char c = xml[i];
+                line += c == '\n' ? 1 : 0;
+                if (quote != 0) {
+                    quote = c == quote ? 0 : quote;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=' && ++attributes > limit) {
+                    return start;
+                }
+            }
+        }
+    }
+    return 0;
 }
 
 }  // namespace
 
 BankReading read_moodle_xml(const QString& file_name, const QByteArray& utf8) {
     BankReading reading;
+    constexpr int most_attributes = 64;
+    const qint64 crowded = element_with_too_many_attributes(utf8, most_attributes);
+    if (crowded > 0) {
+        reading.error = QStringLiteral("%1:%2: an element with more than %3 attributes")
+                            .arg(file_name)
+                            .arg(crowded)
+                            .arg(most_attributes);
+        return reading;
+    }
     XmlReader reader(file_name, reading);
     QXmlStreamReader xml(utf8);
     QString error;
@@ -320,8 +442,7 @@ BankReading read_moodle_xml(const QString& file_name, const QByteArray& utf8) {
                 continue;
             }
             if (++questions > bank_file_question_limit) {
-                error = QStringLiteral("more than 100,000 questions, more than a bank can hold");
-                break;
+                return refused_at_limit(file_name);
             }
             reader.question(line, node);
         }

@@ -235,7 +235,7 @@ void PickAQuiz::open_bank() {
         return;
     }
     // The check first: the learner goes on with what can be used, or goes back.
-    if (!program.bank_report.ask(file, bank_summary(reading), reading.report,
+    if (!program.bank_report.ask(file, bank_summary(reading), report_lines(reading),
                                  reading.bank.question_count(), *this)) {
         return;
     }

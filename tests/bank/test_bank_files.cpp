@@ -350,9 +350,10 @@ class TestBankFiles : public QObject {
         QFETCH(bool, from_files);
         const QString name = QStringLiteral("moodle_pictures.xml");
         BankFile bank = read_bank_bytes(name, contents(files_dir() + u'/' + name)).bank;
-        // A text that HTML would fold: blanks at the start and in runs, tabs, markup, lines.
+        // A text that HTML would fold: blanks at the start of a line and in runs, tabs, markup,
+        // lines. (A text read never starts with a blank.)
         bank.quizzes[0].questions[0].question_text =
-            QStringLiteral("  two  <b>blanks</b> &amp;\\ttab\\r\\n\\r\\n   indented & < > \"q\"");
+            QStringLiteral("two  <b>blanks</b> &amp;\ttab\r\n\r\n   indented & < > \"q\"");
         const std::vector<BankPicture> pictures = bank.pictures;
         QTemporaryDir root;
         if (from_files) {

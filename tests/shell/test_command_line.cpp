@@ -242,6 +242,43 @@ class TestCommandLine : public QObject {
         QCOMPARE(program.readAllStandardOutput(), count);
     }
 
+    // An export of a bank file says on standard error what it leaves out, as the check says
+    // it, and writes nothing when nothing can be used.
+    void export_says_what_is_left_out_data() {
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("some skipped")
+            << "aiken_skipped.txt" << 0 << "aiken_skipped.txt:1: skipped: \"No such answer?\"";
+        QTest::newRow("nothing usable")
+            << "nothing.gift" << 1 << "nothing.gift: no question can be used";
+    }
+    void export_says_what_is_left_out() {
+        QFETCH(QString, bank);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QString in = QStringLiteral(VELTRIX_BANK_FILES "/") + bank;
+        if (bank == u"nothing.gift") {
+            in = dir.filePath(bank);
+            QFile file(in);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Only a description.\n\n::Essay::Tell me. {}\n");
+        }
+        const QString out = dir.filePath(QStringLiteral("out.gift"));
+        QProcess program;
+        program.start(QStringLiteral(VELTRIX_PROGRAM),
+                      {"--bank", in, "--export-bank", "gift", out});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), code);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(err.contains(said), qPrintable(err));
+        QVERIFY2(err.contains(code == 0 ? QStringLiteral("1 question in 1 quiz, 4 skipped")
+                                        : QStringLiteral("0 questions in 0 quizzes, 2 skipped")),
+                 qPrintable(err));
+        QCOMPARE(QFileInfo::exists(out), code == 0);
+    }
+
     // A check reads the file and its pictures, and keeps nothing: no cache, no data, no
     // settings, nothing beside the program.
     void check_writes_nothing() {
