@@ -65,6 +65,21 @@ const char* const schema_steps[] = {
     " record INTEGER NOT NULL,"
     " asked INTEGER NOT NULL, missed INTEGER NOT NULL, last_right INTEGER NOT NULL,"
     " PRIMARY KEY (bank, bank_hash, quiz, record)) WITHOUT ROWID;",
+    // Statements for a class's record store, oldest first by row. A sender claims waiting
+    // rows for a while (its name and the moment the claim lapses), so that two copies of the
+    // program never post the same statement at once, and one that was killed lets go by
+    // itself.
+    "CREATE TABLE outbox ("
+    " id INTEGER PRIMARY KEY,"
+    " uuid TEXT NOT NULL UNIQUE,"
+    " attempt INTEGER NOT NULL,"
+    " body BLOB NOT NULL,"
+    " state TEXT NOT NULL DEFAULT 'waiting' CHECK (state IN ('waiting', 'sent', 'rejected')),"
+    " reason TEXT NOT NULL DEFAULT '',"
+    " claimed_by TEXT NOT NULL DEFAULT '',"
+    " claim_until INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX outbox_waiting ON outbox (state, id);"
+    "CREATE INDEX outbox_of_attempt ON outbox (attempt, state);",
 };
 static_assert(std::size(schema_steps) == HistoryStore::schema_version);
 

@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+class QSqlQuery;
+
+#include "history/outbox.h"
 #include "shell/test_state.h"
 
 // The learner's history: every test started, every answer graded and how each test ended,
@@ -94,7 +98,7 @@ class HistoryStore {
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    static constexpr int schema_version = 1;
+    static constexpr int schema_version = 2;
 
     enum class Repair { move_damaged_aside, leave_as_is };
     // Opens (creating or migrating the file). A damaged file is moved aside, never deleted,
@@ -132,8 +136,26 @@ class HistoryStore {
     // Deletes the whole history.
     bool forget();
 
+    // With a source, every test begun, answer graded and test ended also leaves its
+    // statements in the outbox, in the same transaction; without one (no class), none.
+    void set_statement_source(StatementSource* source) { source_ = source; }
+    // Up to `limit` waiting statements, oldest first, for `sender` until `lease_ms` from now;
+    // none while another sender's claim holds, so that statements go in order, unless
+    // `sender_gone` says that sender is no more (a copy of the program that was killed).
+    std::vector<ClaimedStatement> claim_statements(
+        const QString& sender, int limit, qint64 lease_ms,
+        const std::function<bool(const QString&)>& sender_gone = {});
+    bool mark_sent(const std::vector<qint64>& rows);
+    bool mark_rejected(qint64 row, const QString& reason);
+    // Gives the claims of `sender` back, for another try later or by another copy.
+    bool release_claims(const QString& sender);
+    OutboxCounts outbox_counts();
+    // The tests all of whose statements the class's store accepted.
+    std::vector<qint64> delivered_attempts();
+
   private:
     bool open_file();
+    bool queue(QSqlQuery& q, qint64 attempt, const std::vector<OutboxStatement>& statements);
     bool migrate();
     bool fail(const QString& what, int code, const QString& detail);
     void move_aside();
@@ -148,6 +170,7 @@ class HistoryStore {
     Fault fault_ = Fault::none;
     QString detail_;
     QString moved_to_;
+    StatementSource* source_ = nullptr;
 };
 
 // The history as CSV (RFC 4180, UTF-8, CR LF): a header row and one row per attempt.

@@ -2,7 +2,9 @@
 
 // What the parts of the history store share, and nothing a window needs to see.
 
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
@@ -19,4 +21,19 @@ inline int primary_code(const QSqlError& error) {
     return ok ? code & 0xff : -1;
 }
 
+// One short transaction; any failure rolls it back.
+template <typename Work>
+bool in_transaction(QSqlDatabase db, QSqlError& error, Work work) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        error = q.lastError();
+        return false;
+    }
+    if (!work(q) || !q.exec(QStringLiteral("COMMIT"))) {
+        error = q.lastError();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
+}
 }  // namespace store_sql

@@ -63,7 +63,7 @@ qint64 HistoryStore::begin_attempt(const AttemptStart& s) {
                 return false;
             }
             id = q.lastInsertId().toLongLong();
-            return true;
+            return !source_ || queue(q, id, source_->started(id, s));
         });
     if (!ok) {
         fail(QStringLiteral("write"), primary_code(error), error.text());
@@ -135,7 +135,7 @@ bool HistoryStore::record_answer(qint64 attempt, const GradedAnswer& a) {
             q.addBindValue(now);
             q.addBindValue(again ? 0 : 1);
             q.addBindValue(again ? before - now : 1 - now);
-            return q.exec();
+            return q.exec() && (!source_ || queue(q, attempt, source_->answered(attempt, a)));
         });
     if (!ok) {
         return fail(QStringLiteral("write"), primary_code(error), error.text());
@@ -156,10 +156,24 @@ bool HistoryStore::end_attempt(qint64 attempt, const AttemptEnd& e) {
             q.addBindValue(e.right);
             q.addBindValue(e.seconds);
             q.addBindValue(attempt);
-            return q.exec();
+            return q.exec() && (!source_ || queue(q, attempt, source_->ended(attempt, e)));
         });
     if (!ok) {
         return fail(QStringLiteral("write"), primary_code(error), error.text());
+    }
+    return true;
+}
+
+bool HistoryStore::queue(QSqlQuery& q, qint64 attempt,
+                         const std::vector<OutboxStatement>& statements) {
+    for (const OutboxStatement& statement : statements) {
+        q.prepare(QStringLiteral("INSERT INTO outbox (uuid, attempt, body) VALUES (?, ?, ?)"));
+        q.addBindValue(statement.id);
+        q.addBindValue(attempt);
+        q.addBindValue(statement.body);
+        if (!q.exec()) {
+            return false;
+        }
     }
     return true;
 }
@@ -171,7 +185,8 @@ bool HistoryStore::forget() {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlError error;
     const bool ok = in_transaction(db, error, [](QSqlQuery& q) {
-        return q.exec(QStringLiteral("DELETE FROM answers")) &&
+        return q.exec(QStringLiteral("DELETE FROM outbox")) &&
+               q.exec(QStringLiteral("DELETE FROM answers")) &&
                q.exec(QStringLiteral("DELETE FROM question_history")) &&
                q.exec(QStringLiteral("DELETE FROM attempts"));
     });

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bank/bank_command.h"
+#include "class/class_command.h"
 #include "forms/platform.h"
 #include "history/store.h"
 #include "shell/command_line.h"
@@ -14,6 +15,9 @@ int print(std::FILE* stream, const QString& text, int status) {
 }
 
 std::optional<int> answer_before_windows(int argc, char* argv[], std::optional<OpenedBank>& bank) {
+    if (const std::optional<int> status = class_command(argc, argv)) {
+        return status;
+    }
     const EarlyCommand command = early_request(argc, argv);
     switch (command.request) {
         case EarlyRequest::help:
