@@ -5,7 +5,15 @@
 
 install_packages() {
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "These Debian packages are needed: $*" >&2
+            echo "There is no sudo here: run this command again as root, or have these packages installed" >&2
+            echo "(as root: apt-get install $*)." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     # With a lock timeout apt-get waits for the dpkg lock itself and says "Waiting for cache
     # lock ... held by process N"; the package lists' lock that "update" takes is not covered,
     # so that one is waited for here.
