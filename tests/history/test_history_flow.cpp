@@ -211,6 +211,48 @@ class TestHistoryFlow : public QObject {
         QCOMPARE(store.finished_attempts(BankKey::built_in(), 1).size(), std::size_t(1));
     }
 
+    // A lock held by another program from before the test until question 4: the test is kept
+    // from there on, row and all, and the learner is told once, in the program's own words.
+    void lock_released_keeps_what_follows() {
+        {
+            HistoryStore made(file_);
+            QVERIFY(made.open());
+        }
+        RunningTest t(file_);
+        const QString holder = QStringLiteral("holder");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            db.setDatabaseName(file_);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        t.start_quiz();
+        QCOMPARE(t.program.run.attempt, qint64(0));
+        for (int i = 0; i < 3; ++i) {
+            t.answer_and_next(true);
+        }
+        QSqlDatabase::database(holder).close();
+        QSqlDatabase::removeDatabase(holder);
+        take_test(t, {10});
+        QVERIFY(t.program.run.attempt > 0);
+
+        HistoryStore store(file_);
+        QVERIFY(store.open());
+        const std::vector<Attempt> kept = store.finished_attempts(BankKey::built_in(), 1);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].answered, 48);
+        QCOMPARE(kept[0].right, 50);  // the score of the test, as graded
+        const QList<int> positions = stored_answers(kept[0].id).keys();
+        QCOMPARE(positions.first(), 4);
+        QCOMPARE(positions.size(), 48);
+        QTRY_COMPARE(t.platform.messages.size(), std::size_t(1));
+        QCoreApplication::processEvents();
+        QCOMPARE(t.platform.messages.size(), std::size_t(1));
+        const QString told = t.platform.messages[0].text;
+        QVERIFY2(told.contains(file_) && !told.contains(QStringLiteral("Unable")),
+                 qPrintable(told));
+    }
+
     void my_progress_window() {
         RunningTest t(file_);
         t.fix_order();
