@@ -253,6 +253,36 @@ class TestHistoryFlow : public QObject {
                  qPrintable(told));
     }
 
+    // NEXT's access key grades the answer as it stood when the key was pressed; the keys
+    // typed right after it, before a drawn click would have ended, act on the next question.
+    void keys_after_the_access_key_go_to_the_next_question() {
+        RunningTest t(file_);
+        t.fix_order();
+        t.start_quiz();
+        QWidget* window = t.program.quest.window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!is_fill_in(t.program.run.current_question) && t.choice(3)->visible());
+        const auto press = [window](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QWidget* focus = window->focusWidget();
+            QTest::keyClick(focus ? focus : window, key, modifiers);
+        };
+        t.choice(1)->focus();
+        press(Qt::Key_Space);
+        press(Qt::Key_N, Qt::AltModifier);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        QTest::qWait(300);  // longer than any drawn click
+        QCOMPARE(t.position(), 2);
+        QCOMPARE(stored_answers(t.program.run.attempt), (QMap<int, QString>{{1, "A"}}));
+        int ticked = 0;
+        for (int i = 1; i <= 6; ++i) {
+            ticked += t.choice(i)->value() == 1 ? 1 : 0;
+        }
+        QCOMPARE(ticked, 1);
+    }
+
     void my_progress_window() {
         RunningTest t(file_);
         t.fix_order();
