@@ -1,8 +1,13 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
 
 #include "bank/bank_file.h"
 #include "bank/bank_reading.h"
@@ -63,63 +68,139 @@ QString picture_file_name(const QByteArray& bytes, const QString& format) {
 
 namespace {
 
-// The folder, made when it is missing; the reason when it cannot be had.
-QString make_folder(const QString& folder) {
-    const QFileInfo info(folder);
-    if (info.isDir()) {
-        return {};
-    }
-    if (info.exists() || info.isSymLink()) {
-        return QStringLiteral("%1 is not a folder").arg(folder);
-    }
-    const QString parent = info.absolutePath();
-    if (!QDir().mkpath(parent) ||
-        !QDir().mkdir(info.absoluteFilePath(),
-                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
-        return QStringLiteral("the folder %1 cannot be made").arg(folder);
-    }
-    return {};
+QString system_error() {
+    return qt_error_string(errno);
 }
 
-bool holds(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size()) {
-        return false;
+// The folder the pictures are kept in, held open: each picture is written relative to it, so
+// that what is checked is what is written into. A link in the folder's place is refused, as a
+// link at a picture's own name is, whatever it points to.
+class PictureFolder {
+  public:
+    explicit PictureFolder(const QString& folder) {
+        const QFileInfo info(folder);
+        if (!info.exists() && !info.isSymLink()) {
+            const QString parent = info.absolutePath();
+            if (!QDir().mkpath(parent) ||
+                !QDir().mkdir(info.absoluteFilePath(), QFileDevice::ReadOwner |
+                                                           QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner)) {
+                error = QStringLiteral("the folder %1 cannot be made").arg(folder);
+                return;
+            }
+        }
+        fd_ = ::open(QFile::encodeName(info.absoluteFilePath()).constData(),
+                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd_ >= 0) {
+            return;
+        }
+        const int why = errno;
+        if (why == ELOOP || QFileInfo(folder).isSymLink()) {
+            error = QStringLiteral("%1 is a link, not a folder").arg(folder);
+        } else if (why == ENOTDIR) {
+            error = QStringLiteral("%1 is not a folder").arg(folder);
+        } else {
+            error = QStringLiteral("the folder %1 cannot be opened: %2")
+                        .arg(folder, qt_error_string(why));
+        }
     }
-    QFile kept(path);
-    return kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes;
-}
+    ~PictureFolder() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
 
-// Writes the picture unless the same bytes are already there; the reason when it cannot.
-// The picture is written to a file of its own in the folder, then given its name, which
-// never replaces what stands there: a name holds the whole picture or nothing. The file is
-// not forced to the disk (that would cost milliseconds a picture); a picture that a power
-// cut spoils is found out by the comparison above and written again when the bank is opened
-// next.
-QString write_once(const QString& path, const QByteArray& bytes) {
-    if (holds(path, bytes)) {
+    // Writes the picture unless the same bytes are already there; the reason when it cannot.
+    // The picture is written to a file of its own in the folder, then given its name, which
+    // never replaces what stands there: a name holds the whole picture or nothing. The file is
+    // not forced to the disk (that would cost milliseconds a picture); a picture that a power
+    // cut spoils is found out by the comparison below and written again when the bank is
+    // opened next.
+    QString write_once(const QString& path, const QByteArray& bytes) const {
+        const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+        if (holds(name, bytes)) {
+            return {};
+        }
+        struct stat standing {};
+        if (::fstatat(fd_, name.constData(), &standing, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISLNK(standing.st_mode)) {
+                return QStringLiteral("a link stands at %1").arg(path);
+            }
+            if (!S_ISREG(standing.st_mode)) {
+                return QStringLiteral("%1 cannot be written: something else stands there")
+                    .arg(path);
+            }
+            if (::unlinkat(fd_, name.constData(), 0) != 0) {
+                return QStringLiteral("%1 holds another picture and cannot be replaced").arg(path);
+            }
+        }
+        const auto not_written = [&path] {
+            return QStringLiteral("%1 cannot be written: %2").arg(path, system_error());
+        };
+        QByteArray temporary;
+        int out = -1;
+        for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+            temporary =
+                ".picture-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            out = ::openat(fd_, temporary.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (out < 0 && errno != EEXIST) {
+                return not_written();
+            }
+        }
+        if (out < 0) {
+            return not_written();
+        }
+        bool whole = true;
+        for (qsizetype done = 0; whole && done < bytes.size();) {
+            const ssize_t n =
+                ::write(out, bytes.constData() + done, std::size_t(bytes.size() - done));
+            whole = n > 0 || (n < 0 && errno == EINTR);
+            done += std::max<ssize_t>(n, 0);
+        }
+        const QString write_error = whole ? QString() : not_written();
+        if (::close(out) != 0 && whole) {
+            whole = false;
+        }
+        if (!whole) {
+            ::unlinkat(fd_, temporary.constData(), 0);
+            return write_error.isEmpty() ? not_written() : write_error;
+        }
+        // A hard link never replaces a name that stands; the temporary name then goes.
+        const bool named = ::linkat(fd_, temporary.constData(), fd_, name.constData(), 0) == 0;
+        const QString name_error = named ? QString() : not_written();
+        ::unlinkat(fd_, temporary.constData(), 0);
+        if (!named) {
+            // Another copy of the program may have kept the same picture just now.
+            return holds(name, bytes) ? QString() : name_error;
+        }
         return {};
     }
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        return QStringLiteral("a link stands at %1").arg(path);
+
+    QString error;  // why no picture can be kept here
+
+  private:
+    bool holds(const QByteArray& name, const QByteArray& bytes) const {
+        const int in = ::openat(fd_, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (in < 0) {
+            return false;
+        }
+        QFile kept;
+        struct stat info {};
+        const bool same = ::fstat(in, &info) == 0 && S_ISREG(info.st_mode) &&
+                          info.st_size == bytes.size() &&
+                          kept.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) &&
+                          kept.readAll() == bytes;
+        if (!kept.isOpen()) {
+            ::close(in);
+        }
+        return same;
     }
-    if (info.isFile() && !QFile::remove(path)) {
-        return QStringLiteral("%1 holds another picture and cannot be replaced").arg(path);
-    }
-    QTemporaryFile out(info.absolutePath() + QStringLiteral("/.picture-XXXXXX"));
-    if (!out.open() || out.write(bytes) != bytes.size() || !out.flush()) {
-        return QStringLiteral("%1 cannot be written: %2").arg(path, out.errorString());
-    }
-    if (!out.rename(path)) {
-        // Another copy of the program may have kept the same picture just now.
-        return holds(path, bytes)
-                   ? QString()
-                   : QStringLiteral("%1 cannot be written: %2").arg(path, out.errorString());
-    }
-    out.setAutoRemove(false);
-    return {};
-}
+
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -128,7 +209,8 @@ QStringList keep_bank_pictures(BankFile& bank, const QString& folder) {
     if (bank.pictures.empty()) {
         return report;
     }
-    const QString folder_error = make_folder(folder);
+    const PictureFolder kept_in(folder);
+    const QString& folder_error = kept_in.error;
     const QDir dir(QFileInfo(folder).absoluteFilePath());
     for (const BankPicture& picture : bank.pictures) {
         const auto not_kept = [&](const QString& why) {
@@ -154,7 +236,7 @@ QStringList keep_bank_pictures(BankFile& bank, const QString& folder) {
             not_kept(folder_error);
         } else {
             const QString path = dir.filePath(picture_file_name(picture.bytes, format));
-            const QString error = write_once(path, picture.bytes);
+            const QString error = kept_in.write_once(path, picture.bytes);
             if (!error.isEmpty()) {
                 not_kept(error);
                 continue;

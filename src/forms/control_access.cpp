@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 #include "base/spoken.h"
 #include "forms/access.h"
@@ -85,6 +86,15 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             // Enter presses the button that has the focus, as Space does.
             auto* button = qobject_cast<QPushButton*>(widget_);
             if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                button->click();
+                return true;
+            }
+        } else if (event->type() == QEvent::Shortcut) {
+            // An access key acts when it is pressed: left to Qt, it would press the button a
+            // moment later (a drawn click), and keys typed meanwhile would act first on the
+            // window as it was. A key shared by two controls still only moves the focus.
+            auto* button = qobject_cast<QAbstractButton*>(widget_);
+            if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
                 button->click();
                 return true;
             }

@@ -82,7 +82,7 @@ void FinalScore::build() {
 void FinalScore::on_load() {
     program.quest.unload();
     program.center_form(*this);
-    const TestRun& run = program.run;
+    TestRun& run = program.run;
     const int percent = results_percent(run.right_count, run.test_length);
     c_.rig->set_text(number_text(run.right_count));
     c_.tot->set_text(number_text(run.test_length));

@@ -55,12 +55,17 @@ QString export_history(const QString& history_file, const QString& target) {
     if (QFileInfo::exists(history_file)) {
         HistoryStore store(history_file);
         // An export only reads: a damaged file is reported and left where it is.
+        const auto refused = [&] {
+            return store.fault_cause() + QStringLiteral(
+                                             "; nothing was exported, and the file "
+                                             "is left as it is");
+        };
         if (!store.open(HistoryStore::Repair::leave_as_is)) {
-            return store.fault_message();
+            return refused();
         }
         attempts = store.all_attempts();
         if (store.fault() != HistoryStore::Fault::none) {
-            return store.fault_message();
+            return refused();
         }
     }
     return write_history_csv(attempts, target);

@@ -19,7 +19,7 @@ HistoryStore* LearnerHistory::store() {
         store_->open();
         settle();
     }
-    return store_ && store_->is_open() ? store_.get() : nullptr;
+    return store_ && (store_->is_open() || store_->may_recover()) ? store_.get() : nullptr;
 }
 
 void LearnerHistory::settle() {
@@ -36,6 +36,7 @@ void LearnerHistory::settle() {
 
 void LearnerHistory::test_started(const TestOptions& o, TestRun& run) {
     run.attempt = 0;
+    unkept_start_.reset();
     HistoryStore* s = store();
     if (!s) {
         return;
@@ -55,11 +56,27 @@ void LearnerHistory::test_started(const TestOptions& o, TestRun& run) {
     start.timed = o.timed_on == 1;
     start.time_limit_minutes = o.time_limit_minutes;
     run.attempt = s->begin_attempt(start);
+    if (run.attempt == 0) {
+        unkept_start_ = start;
+    }
     settle();
 }
 
-void LearnerHistory::answer_graded(const TestRun& run, const QuestionRecord& record, bool right) {
-    HistoryStore* s = run.attempt > 0 ? store() : nullptr;
+HistoryStore* LearnerHistory::attempt_store(TestRun& run) {
+    HistoryStore* s = store();
+    if (s && run.attempt == 0 && unkept_start_) {
+        // Its answers so far are lost; its row and what follows are not.
+        run.attempt = s->begin_attempt(*unkept_start_);
+        settle();
+        if (run.attempt > 0) {
+            unkept_start_.reset();
+        }
+    }
+    return run.attempt > 0 ? s : nullptr;
+}
+
+void LearnerHistory::answer_graded(TestRun& run, const QuestionRecord& record, bool right) {
+    HistoryStore* s = attempt_store(run);
     if (!s) {
         return;
     }
@@ -67,9 +84,9 @@ void LearnerHistory::answer_graded(const TestRun& run, const QuestionRecord& rec
     settle();
 }
 
-void LearnerHistory::test_ended(const TestRun& run, const QDateTime& now) {
-    HistoryStore* s = run.attempt > 0 && run.attempt != ended_attempt_ ? store() : nullptr;
-    if (!s) {
+void LearnerHistory::test_ended(TestRun& run, const QDateTime& now) {
+    HistoryStore* s = attempt_store(run);
+    if (!s || run.attempt == ended_attempt_) {
         return;
     }
     ended_attempt_ = run.attempt;
@@ -95,7 +112,8 @@ QString LearnerHistory::results_line(const TestRun& run) {
     }
     const EarlierScores earlier = s->earlier_scores(bank, run.quiz_number, run.kind, run.attempt);
     settle();
-    return s->is_open() ? comparison_text(earlier, run.kind) : QString();
+    const bool sound = s->is_open() && s->fault() == HistoryStore::Fault::none;
+    return sound ? comparison_text(earlier, run.kind) : QString();
 }
 
 bool LearnerHistory::forget() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bank/question_bank.h"
@@ -11,8 +12,9 @@
 #include "shell/test_state.h"
 
 // What the program keeps of the learner's tests, as the windows use it: the store is opened
-// on first use, every fault is told once per run, and a store that fails is left alone for
-// the rest of the run, so a test goes on exactly as without history.
+// on first use, the first fault is told and no other in the run, and the store is tried
+// again at every later event, so a test goes on exactly as without history until the cause
+// is gone and is kept from there on.
 class LearnerHistory {
   public:
     // An empty file name keeps no history at all.
@@ -29,10 +31,12 @@ class LearnerHistory {
     bool usable() { return store() != nullptr; }
     const QString& file() const { return file_; }
 
+    // A test whose start could not be kept is kept from the first of its answers (or its end)
+    // that can be: run.attempt is set then.
     void test_started(const TestOptions& options, TestRun& run);
     // Called while the question graded is the one at run.position.
-    void answer_graded(const TestRun& run, const QuestionRecord& record, bool right);
-    void test_ended(const TestRun& run, const QDateTime& now);
+    void answer_graded(TestRun& run, const QuestionRecord& record, bool right);
+    void test_ended(TestRun& run, const QDateTime& now);
     // Bank slots of the quiz's questions whose most recent graded answer was wrong.
     std::vector<int> missed_records(int quiz);
     // The line under the verdict on the results screen; empty without history.
@@ -43,12 +47,16 @@ class LearnerHistory {
     void settle();
 
   private:
+    // The running test's row, stored now if it could not be when the test started.
+    HistoryStore* attempt_store(TestRun& run);
+
     QString file_;
     int busy_timeout_ms_;
     std::unique_ptr<HistoryStore> store_;
     bool opened_ = false;
     qint64 ended_attempt_ = 0;  // a results screen loaded again records nothing more
     bool told_ = false;
+    std::optional<AttemptStart> unkept_start_;  // of the running test, while not stored
 };
 
 // The answer as stored: the ticked choices by their letters in the record's own order

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 
 #include "history/store_sql.h"
@@ -108,7 +109,8 @@ QString ending_name(TestEnding ending) {
 HistoryStore::HistoryStore(QString file, int busy_timeout_ms)
     : file_(std::move(file)),
       connection_(QStringLiteral("veltrix-history-%1").arg(++connection_counter)),
-      busy_timeout_ms_(busy_timeout_ms) {}
+      busy_timeout_ms_(busy_timeout_ms),
+      waiting_ms_(busy_timeout_ms) {}
 
 HistoryStore::~HistoryStore() {
     close();
@@ -129,6 +131,7 @@ void HistoryStore::close() {
 }
 
 bool HistoryStore::fail(const QString& what, int code, const QString& detail) {
+    const bool opening = what == QLatin1String("open");
     switch (code) {
         case sqlite_busy:
         case sqlite_locked:
@@ -146,14 +149,78 @@ bool HistoryStore::fail(const QString& what, int code, const QString& detail) {
             fault_ = Fault::cannot_open;
             break;
         default:
-            fault_ = what == QLatin1String("open") ? Fault::cannot_open : Fault::failed;
+            fault_ = opening ? Fault::cannot_open : Fault::failed;
             break;
     }
-    detail_ = detail;
+    // The driver's own words are for no one: the learner reads what the code means.
+    Q_UNUSED(detail);
+    switch (code) {
+        case sqlite_readonly:
+            detail_ = QStringLiteral("the file or its folder is read-only");
+            break;
+        case sqlite_ioerr:
+            detail_ = QStringLiteral("the disk could not be read or written");
+            break;
+        default:
+            detail_.clear();
+            break;
+    }
+    if (fault_ == Fault::locked) {
+        // Tried again at every answer while the other program holds on: each try waits a
+        // moment only, so that the test never stalls.
+        waiting_ms_ = std::min(busy_timeout_ms_, 250);
+    }
+    const bool passing = !opening && (fault_ == Fault::locked || fault_ == Fault::disk_full ||
+                                      code == sqlite_readonly || code == sqlite_ioerr);
+    if (passing) {
+        // The transaction is rolled back and the connection is sound: the next one tries again.
+        set_busy_timeout(waiting_ms_);
+        return false;
+    }
     const bool damaged = fault_ == Fault::damaged;
     close();
     if (damaged && repair_ == Repair::move_damaged_aside) {
         move_aside();
+    }
+    return false;
+}
+
+void HistoryStore::set_busy_timeout(int ms) {
+    waiting_ms_ = ms;
+    if (open_) {
+        QSqlQuery(QSqlDatabase::database(connection_, false))
+            .exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+    }
+}
+
+bool HistoryStore::may_recover() const {
+    if (fault_ == Fault::newer_schema) {
+        return false;
+    }
+    // A damaged file is tried again only once it is out of the way.
+    return fault_ != Fault::damaged ||
+           (!moved_to_.isEmpty() && repair_ == Repair::move_damaged_aside);
+}
+
+bool HistoryStore::ready() {
+    if (open_) {
+        return true;
+    }
+    if (fault_ == Fault::none || !may_recover()) {
+        return false;  // never opened, or closed for good
+    }
+    const Fault fault = fault_;
+    const QString detail = detail_;
+    const QString moved = moved_to_;
+    if (open_file()) {
+        // Told already; kept until a write works, as a write clears it.
+        fault_ = fault;
+        detail_ = detail;
+        moved_to_ = moved;
+        return true;
+    }
+    if (moved_to_.isEmpty()) {
+        moved_to_ = moved;
     }
     return false;
 }
@@ -215,7 +282,7 @@ bool HistoryStore::open_file() {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         db.setDatabaseName(file_);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busy_timeout_ms_));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(waiting_ms_));
         if (!db.open()) {
             return fail(QStringLiteral("open"), primary_code(db.lastError()),
                         db.lastError().text());
@@ -267,7 +334,7 @@ bool HistoryStore::migrate() {
     auto failed = [&] {
         const QSqlError error = q.lastError();
         q.exec(QStringLiteral("ROLLBACK"));
-        return fail(QStringLiteral("write"), primary_code(error), error.text());
+        return fail(QStringLiteral("open"), primary_code(error), error.text());
     };
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         return failed();
@@ -297,15 +364,20 @@ bool HistoryStore::migrate() {
 
 QString HistoryStore::fault_message() const {
     const QString file = QDir::toNativeSeparators(file_);
-    const QString lost = QStringLiteral(" Your tests are not being kept in this run.");
+    const QString lost = may_recover()
+                             ? QStringLiteral(
+                                   " Until it can be written again, your answers are "
+                                   "not kept.")
+                             : QStringLiteral(" Your tests are not being kept in this run.");
+    const QString why = detail_.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail_);
     switch (fault_) {
         case Fault::none:
             return {};
         case Fault::cannot_open:
             return QStringLiteral(
                        "Your progress could not be kept: the history file %1 could "
-                       "not be opened or written (%2).")
-                       .arg(file, detail_) +
+                       "not be opened or written%2.")
+                       .arg(file, why) +
                    lost;
         case Fault::newer_schema:
             return QStringLiteral(
@@ -344,9 +416,34 @@ QString HistoryStore::fault_message() const {
         case Fault::failed:
             break;
     }
-    return QStringLiteral("Your progress could not be kept in the history file %1 (%2).")
-               .arg(file, detail_) +
+    return QStringLiteral("Your progress could not be kept in the history file %1%2.")
+               .arg(file, why) +
            lost;
+}
+
+QString HistoryStore::fault_cause() const {
+    const QString file = QDir::toNativeSeparators(file_);
+    const QString why = detail_.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail_);
+    switch (fault_) {
+        case Fault::none:
+            return {};
+        case Fault::cannot_open:
+            return QStringLiteral("the history file %1 could not be opened%2").arg(file, why);
+        case Fault::newer_schema:
+            return QStringLiteral(
+                       "the history file %1 was written by a newer version of "
+                       "veltrix-quiz")
+                .arg(file);
+        case Fault::damaged:
+            return QStringLiteral("the history file %1 is damaged").arg(file);
+        case Fault::locked:
+            return QStringLiteral("the history file %1 is held by another program").arg(file);
+        case Fault::disk_full:
+            return QStringLiteral("the disk that holds the history file %1 is full").arg(file);
+        case Fault::failed:
+            break;
+    }
+    return QStringLiteral("the history file %1 could not be read%2").arg(file, why);
 }
 
 QString default_history_file() {

@@ -12,6 +12,8 @@ class QSqlQuery;
 #include "history/outbox.h"
 #include "shell/test_state.h"
 
+class QSqlError;
+
 // The learner's history: every test started, every answer graded and how each test ended,
 // kept in one SQLite file. Windows never see SQL; they hand in and get back these values.
 
@@ -88,7 +90,9 @@ struct EarlierScores {
 
 class HistoryStore {
   public:
-    // What went wrong with the store; anything but `none` leaves it closed for the run.
+    // What went wrong with the store. A newer schema, or a damaged file left where it is, closes
+    // it for the run; after any other fault the next call tries again (the same connection, or
+    // the file opened anew), and the first that works clears the fault.
     enum class Fault { none, cannot_open, newer_schema, damaged, locked, disk_full, failed };
 
     // The file is created on first use. A busy timeout of a few seconds lets two running
@@ -107,8 +111,12 @@ class HistoryStore {
     bool is_open() const { return open_; }
     const QString& file() const { return file_; }
     Fault fault() const { return fault_; }
+    // Whether a later call may still find the store working.
+    bool may_recover() const;
     // One sentence for the learner: what happened, naming the file.
     QString fault_message() const;
+    // The same for the command line: what is wrong with the file, in lower case.
+    QString fault_cause() const;
     // Where a damaged file went, when it was moved aside.
     const QString& moved_to() const { return moved_to_; }
 
@@ -154,8 +162,14 @@ class HistoryStore {
     std::vector<qint64> delivered_attempts();
 
   private:
+    // Open, or opened again after a passing fault; false when nothing can be done now.
+    bool ready();
+    // Every write transaction ends here: a failure is a fault, the first that works after a
+    // fault clears it.
+    bool written(bool ok, const QSqlError& error);
     bool open_file();
     bool queue(QSqlQuery& q, qint64 attempt, const std::vector<OutboxStatement>& statements);
+    void set_busy_timeout(int ms);
     bool migrate();
     bool fail(const QString& what, int code, const QString& detail);
     void move_aside();
@@ -165,6 +179,7 @@ class HistoryStore {
     QString connection_;
     QStringList closed_connections_;
     int busy_timeout_ms_;
+    int waiting_ms_;  // shorter while another program holds the file, so no answer stalls
     bool open_ = false;
     Repair repair_ = Repair::move_damaged_aside;
     Fault fault_ = Fault::none;

@@ -77,7 +77,7 @@ int Attempt::percent() const {
 
 std::vector<Attempt> HistoryStore::finished_attempts(const BankKey& bank, int quiz) {
     std::vector<Attempt> attempts;
-    if (!open_) {
+    if (!ready()) {
         return attempts;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -98,7 +98,7 @@ std::vector<Attempt> HistoryStore::finished_attempts(const BankKey& bank, int qu
 
 std::vector<Attempt> HistoryStore::all_attempts() {
     std::vector<Attempt> attempts;
-    if (!open_) {
+    if (!ready()) {
         return attempts;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -115,7 +115,7 @@ std::vector<Attempt> HistoryStore::all_attempts() {
 
 std::vector<int> HistoryStore::missed_records(const BankKey& bank, int quiz) {
     std::vector<int> records;
-    if (!open_) {
+    if (!ready()) {
         return records;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -136,7 +136,7 @@ std::vector<int> HistoryStore::missed_records(const BankKey& bank, int quiz) {
 
 std::vector<QuestionHistory> HistoryStore::most_missed(const BankKey& bank, int quiz, int limit) {
     std::vector<QuestionHistory> questions;
-    if (!open_) {
+    if (!ready()) {
         return questions;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -161,7 +161,7 @@ std::vector<QuestionHistory> HistoryStore::most_missed(const BankKey& bank, int 
 EarlierScores HistoryStore::earlier_scores(const BankKey& bank, int quiz, TestKind kind,
                                            qint64 attempt) {
     EarlierScores scores;
-    if (!open_) {
+    if (!ready()) {
         return scores;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -191,7 +191,7 @@ EarlierScores HistoryStore::earlier_scores(const BankKey& bank, int quiz, TestKi
 
 HistoryStore::Size HistoryStore::size() {
     Size size;
-    if (!open_) {
+    if (!ready()) {
         return size;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));

@@ -37,8 +37,21 @@ bool in_transaction(QSqlDatabase db, QSqlError& error, Work work) {
 }
 }  // namespace
 
+bool HistoryStore::written(bool ok, const QSqlError& error) {
+    if (!ok) {
+        return fail(QStringLiteral("write"), primary_code(error), error.text());
+    }
+    if (fault_ != Fault::none) {
+        // Whatever it was has passed: waits are full again, and the next fault is news.
+        fault_ = Fault::none;
+        detail_.clear();
+        set_busy_timeout(busy_timeout_ms_);
+    }
+    return true;
+}
+
 qint64 HistoryStore::begin_attempt(const AttemptStart& s) {
-    if (!open_) {
+    if (!ready()) {
         return 0;
     }
     QSqlError error;
@@ -65,15 +78,11 @@ qint64 HistoryStore::begin_attempt(const AttemptStart& s) {
             id = q.lastInsertId().toLongLong();
             return !source_ || queue(q, id, source_->started(id, s));
         });
-    if (!ok) {
-        fail(QStringLiteral("write"), primary_code(error), error.text());
-        return 0;
-    }
-    return id;
+    return written(ok, error) ? id : 0;
 }
 
 bool HistoryStore::record_answer(qint64 attempt, const GradedAnswer& a) {
-    if (!open_ || attempt <= 0) {
+    if (attempt <= 0 || !ready()) {
         return false;
     }
     QSqlError error;
@@ -137,14 +146,11 @@ bool HistoryStore::record_answer(qint64 attempt, const GradedAnswer& a) {
             q.addBindValue(again ? before - now : 1 - now);
             return q.exec() && (!source_ || queue(q, attempt, source_->answered(attempt, a)));
         });
-    if (!ok) {
-        return fail(QStringLiteral("write"), primary_code(error), error.text());
-    }
-    return !attempt_gone;
+    return written(ok, error) && !attempt_gone;
 }
 
 bool HistoryStore::end_attempt(qint64 attempt, const AttemptEnd& e) {
-    if (!open_ || attempt <= 0) {
+    if (attempt <= 0 || !ready()) {
         return false;
     }
     QSqlError error;
@@ -158,10 +164,7 @@ bool HistoryStore::end_attempt(qint64 attempt, const AttemptEnd& e) {
             q.addBindValue(attempt);
             return q.exec() && (!source_ || queue(q, attempt, source_->ended(attempt, e)));
         });
-    if (!ok) {
-        return fail(QStringLiteral("write"), primary_code(error), error.text());
-    }
-    return true;
+    return written(ok, error);
 }
 
 bool HistoryStore::queue(QSqlQuery& q, qint64 attempt,
@@ -179,7 +182,7 @@ bool HistoryStore::queue(QSqlQuery& q, qint64 attempt,
 }
 
 bool HistoryStore::forget() {
-    if (!open_) {
+    if (!ready()) {
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -190,8 +193,8 @@ bool HistoryStore::forget() {
                q.exec(QStringLiteral("DELETE FROM question_history")) &&
                q.exec(QStringLiteral("DELETE FROM attempts"));
     });
-    if (!ok) {
-        return fail(QStringLiteral("write"), primary_code(error), error.text());
+    if (!written(ok, error)) {
+        return false;
     }
     // Forgotten means gone from the file too, not only from the tables. Another copy reading
     // at this moment may keep the space from being given back; the rows are gone all the same.

@@ -281,6 +281,8 @@ class TestBankFiles : public QObject {
                                                << "cannot be made";
         QTest::newRow("a folder in the picture's place") << "folder in place"
                                                          << "cannot be written: ";
+        QTest::newRow("a link in the folder's place") << "link to a folder"
+                                                      << "is a link, not a folder";
         QTest::newRow("a link in the picture's place") << "link in place"
                                                        << "a link stands at ";
         QTest::newRow("not a picture") << "not a picture"
@@ -308,6 +310,10 @@ class TestBankFiles : public QObject {
             folder += fault == u"parent is a file" ? QStringLiteral("/pictures") : QString();
         } else if (fault == u"folder in place") {
             QVERIFY(QDir().mkpath(place));
+        } else if (fault == u"link to a folder") {
+            // A real folder the pictures would land in if the link were followed.
+            QVERIFY(QDir().mkdir(root.filePath(QStringLiteral("elsewhere"))));
+            QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), folder));
         } else if (fault == u"link in place") {
             QVERIFY(QDir().mkdir(folder));
             QVERIFY(QFile::link(root.filePath(QStringLiteral("outside.png")), place));

@@ -211,6 +211,78 @@ class TestHistoryFlow : public QObject {
         QCOMPARE(store.finished_attempts(BankKey::built_in(), 1).size(), std::size_t(1));
     }
 
+    // A lock held by another program from before the test until question 4: the test is kept
+    // from there on, row and all, and the learner is told once, in the program's own words.
+    void lock_released_keeps_what_follows() {
+        {
+            HistoryStore made(file_);
+            QVERIFY(made.open());
+        }
+        RunningTest t(file_);
+        const QString holder = QStringLiteral("holder");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            db.setDatabaseName(file_);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        t.start_quiz();
+        QCOMPARE(t.program.run.attempt, qint64(0));
+        for (int i = 0; i < 3; ++i) {
+            t.answer_and_next(true);
+        }
+        QSqlDatabase::database(holder).close();
+        QSqlDatabase::removeDatabase(holder);
+        take_test(t, {10});
+        QVERIFY(t.program.run.attempt > 0);
+
+        HistoryStore store(file_);
+        QVERIFY(store.open());
+        const std::vector<Attempt> kept = store.finished_attempts(BankKey::built_in(), 1);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].answered, 48);
+        QCOMPARE(kept[0].right, 50);  // the score of the test, as graded
+        const QList<int> positions = stored_answers(kept[0].id).keys();
+        QCOMPARE(positions.first(), 4);
+        QCOMPARE(positions.size(), 48);
+        QTRY_COMPARE(t.platform.messages.size(), std::size_t(1));
+        QCoreApplication::processEvents();
+        QCOMPARE(t.platform.messages.size(), std::size_t(1));
+        const QString told = t.platform.messages[0].text;
+        QVERIFY2(told.contains(file_) && !told.contains(QStringLiteral("Unable")),
+                 qPrintable(told));
+    }
+
+    // NEXT's access key grades the answer as it stood when the key was pressed; the keys
+    // typed right after it, before a drawn click would have ended, act on the next question.
+    void keys_after_the_access_key_go_to_the_next_question() {
+        RunningTest t(file_);
+        t.fix_order();
+        t.start_quiz();
+        QWidget* window = t.program.quest.window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!is_fill_in(t.program.run.current_question) && t.choice(3)->visible());
+        const auto press = [window](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QWidget* focus = window->focusWidget();
+            QTest::keyClick(focus ? focus : window, key, modifiers);
+        };
+        t.choice(1)->focus();
+        press(Qt::Key_Space);
+        press(Qt::Key_N, Qt::AltModifier);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        QTest::qWait(300);  // longer than any drawn click
+        QCOMPARE(t.position(), 2);
+        QCOMPARE(stored_answers(t.program.run.attempt), (QMap<int, QString>{{1, "A"}}));
+        int ticked = 0;
+        for (int i = 1; i <= 6; ++i) {
+            ticked += t.choice(i)->value() == 1 ? 1 : 0;
+        }
+        QCOMPARE(ticked, 1);
+    }
+
     void my_progress_window() {
         RunningTest t(file_);
         t.fix_order();

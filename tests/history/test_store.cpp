@@ -48,6 +48,39 @@ struct OtherCopy {
     const QString name = QStringLiteral("other copy");
 };
 
+// A file system of a few hundred kB mounted for the test, and a file that fills it.
+struct SmallDisk {
+    explicit SmallDisk(QString at) : path(std::move(at)) {
+        mounted =
+            geteuid() == 0 &&
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=384k"), QStringLiteral("tmpfs"), path}) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) {
+            QProcess::execute(QStringLiteral("umount"), {path});
+        }
+    }
+    // Takes every block left.
+    bool fill() {
+        QFile f(filler());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return false;
+        }
+        const QByteArray block(1024, 'f');
+        qint64 taken = 0;
+        for (qint64 n = 0; (n = f.write(block)) > 0;) {
+            taken += n;
+        }
+        return taken > 0;
+    }
+    void free() { QFile::remove(filler()); }
+    QString filler() const { return path + QStringLiteral("/filler"); }
+    QString path;
+    bool mounted = false;
+};
+
 QByteArray read_all(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -214,28 +247,31 @@ class TestStore : public QObject {
                      .isEmpty());
     }
 
-    // Every fault leaves the store closed (or fresh), tells the learner once what happened
-    // and keeps whatever was in the file.
+    // Every fault tells the learner once what happened and keeps whatever was in the file;
+    // once its cause is gone, the next write is kept (a newer schema stays closed for good).
     void faults_data() {
         QTest::addColumn<QString>("make");
         QTest::addColumn<int>("fault");
         QTest::addColumn<bool>("opens");        // a fresh history goes on
         QTest::addColumn<bool>("moved_aside");  // the old file kept beside it
         QTest::addColumn<bool>("fails_later");  // the open works, the first write fails
+        QTest::addColumn<bool>("recovers");     // kept again once the cause is gone
         QTest::newRow("read-only folder")
             << "read-only folder" << int(HistoryStore::Fault::cannot_open) << false << false
-            << false;
+            << false << true;
         QTest::newRow("folder is a file")
             << "folder is a file" << int(HistoryStore::Fault::cannot_open) << false << false
-            << false;
+            << false << true;
         QTest::newRow("garbage") << "garbage" << int(HistoryStore::Fault::damaged) << true << true
-                                 << false;
+                                 << false << true;
         QTest::newRow("truncated")
-            << "truncated" << int(HistoryStore::Fault::damaged) << true << true << false;
-        QTest::newRow("newer schema")
-            << "newer schema" << int(HistoryStore::Fault::newer_schema) << false << false << false;
-        QTest::newRow("locked") << "locked" << int(HistoryStore::Fault::locked) << true << false
-                                << true;
+            << "truncated" << int(HistoryStore::Fault::damaged) << true << true << false << true;
+        QTest::newRow("newer schema") << "newer schema" << int(HistoryStore::Fault::newer_schema)
+                                      << false << false << false << false;
+        QTest::newRow("lock released")
+            << "locked" << int(HistoryStore::Fault::locked) << true << false << true << true;
+        QTest::newRow("disk freed")
+            << "disk full" << int(HistoryStore::Fault::disk_full) << true << false << true << true;
     }
     void faults() {
         QFETCH(QString, make);
@@ -243,9 +279,11 @@ class TestStore : public QObject {
         QFETCH(bool, opens);
         QFETCH(bool, moved_aside);
         QFETCH(bool, fails_later);
+        QFETCH(bool, recovers);
 
         const QString folder = QFileInfo(file()).absolutePath();
         QDir().mkpath(folder);
+        std::unique_ptr<SmallDisk> disk;
         if (make == QLatin1String("folder is a file")) {
             QDir(folder).removeRecursively();
             QFile f(folder);
@@ -281,42 +319,72 @@ class TestStore : public QObject {
             }
             OtherCopy other(file());
             QVERIFY(other.exec(QStringLiteral("PRAGMA user_version = 99")));
+        } else if (make == QLatin1String("disk full")) {
+            disk = std::make_unique<SmallDisk>(folder);
+            if (!disk->mounted) {
+                QSKIP("no small file system can be mounted here (needs root)");
+            }
         }
         const QByteArray before = read_all(file());
 
         HistoryStore store(file(), 100);
         std::unique_ptr<OtherCopy> other;
-        if (make == QLatin1String("locked")) {
+        if (fails_later) {
             QVERIFY(store.open());
-            other = std::make_unique<OtherCopy>(file());
-            QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
-            QVERIFY(
-                other->exec(QStringLiteral("INSERT INTO attempts (bank, quiz, kind, questions,"
-                                           " started, random_questions, random_answers,"
-                                           " answer_when_wrong, answer_when_right, live_score,"
-                                           " back_button, timed, time_limit_minutes) VALUES"
-                                           " ('b', 1, 'quiz', 1, 'x', 0,0,0,0,0,0,0,0)")));
+            fill(store);
+            if (make == QLatin1String("locked")) {
+                other = std::make_unique<OtherCopy>(file());
+                QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
+            } else {
+                QVERIFY(disk->fill());
+            }
         } else {
             QCOMPARE(store.open(), opens);
         }
+        // An answer of 60 kB needs room on the disk whatever the journal holds.
+        const GradedAnswer large{1, 1, QString(60000, u'x'), true};
         if (fails_later) {
-            QCOMPARE(store.begin_attempt(quiz_start()), qint64(0));
-            QVERIFY(!store.is_open());
+            const qint64 a = store.begin_attempt(quiz_start());
+            QVERIFY(a == 0 || !store.record_answer(a, large));
         }
         QCOMPARE(int(store.fault()), fault);
-        QVERIFY(store.fault_message().contains(QDir::toNativeSeparators(file())));
-        QCOMPARE(store.is_open(), opens && !fails_later);
+        const QString message = store.fault_message();
+        QVERIFY(message.contains(QDir::toNativeSeparators(file())));
+        QVERIFY2(!message.contains(QStringLiteral("Unable")) &&
+                     !message.contains(QStringLiteral("fetch")),
+                 qPrintable(message));
+        QCOMPARE(store.may_recover(), recovers);
         if (moved_aside) {
             QVERIFY(store.moved_to().startsWith(file() + QStringLiteral(".damaged-")));
             QCOMPARE(read_all(store.moved_to()), before);
-            QVERIFY(store.fault_message().contains(store.moved_to()));
-            // The fresh history works.
-            QVERIFY(store.begin_attempt(quiz_start()) > 0);
-        } else if (make != QLatin1String("locked")) {
+            QVERIFY(message.contains(store.moved_to()));
+        } else if (!fails_later) {
             QCOMPARE(read_all(file()), before);
         }
-        if (make == QLatin1String("read-only folder")) {
+
+        // The cause goes; the next write tries again.
+        other.reset();
+        if (disk) {
+            disk->free();
+        }
+        if (make == QLatin1String("folder is a file")) {
+            QFile::remove(folder);
+        } else if (make == QLatin1String("read-only folder")) {
             QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const qint64 a = store.begin_attempt(quiz_start());
+        QCOMPARE(a > 0, recovers);
+        if (!recovers) {
+            QCOMPARE(read_all(file()), before);
+            return;
+        }
+        QVERIFY(store.record_answer(a, large));
+        QCOMPARE(store.fault(), HistoryStore::Fault::none);
+        QCOMPARE(store.all_attempts().back().answered, 1);
+        if (fails_later) {
+            // What was kept before the fault is all there, and the failed write left nothing.
+            QCOMPARE(store.finished_attempts(BankKey::built_in(), 1).size(), std::size_t(1));
+            QCOMPARE(store.size().answers, 5);
         }
     }
 
@@ -372,7 +440,7 @@ class TestStore : public QObject {
             QVERIFY(full);
             QCOMPARE(store.fault(), HistoryStore::Fault::disk_full);
             QVERIFY(store.fault_message().contains(small_file));
-            QVERIFY(!store.is_open());
+            QVERIFY(store.may_recover());  // tried again at the next write
         }
         {
             // What was written before the disk filled is still there.

@@ -56,5 +56,8 @@ grep -q __stack_chk_fail <<<"$elf" || fail "the program has no stack protector"
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/veltrix-quiz.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"
+# The settings are not all the program keeps: the history and the pictures of bank files too.
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$prefix/share/man/man1/veltrix-quiz.1" 2>/dev/null)
+grep -qi "only stored state" <<<"$manual" && fail "the manual calls the settings the only stored state"
 
 exit "$failed"

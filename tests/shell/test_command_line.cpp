@@ -206,6 +206,10 @@ class TestCommandLine : public QObject {
         QCOMPARE(refused.exitCode(), 1);
         const QString err = QString::fromLocal8Bit(refused.readAllStandardError());
         QVERIFY2(err.contains(QStringLiteral("damaged")) && err.contains(history), qPrintable(err));
+        // Said as a command says it, not as the windows tell the learner during a test.
+        QVERIFY2(err.startsWith("veltrix-quiz: the history file ") &&
+                     !err.contains(QStringLiteral("Your ")),
+                 qPrintable(err));
         QVERIFY(refused.readAllStandardOutput().isEmpty());
         QCOMPARE(QFileInfo(history).size(), qint64(4096));
     }
