@@ -266,7 +266,17 @@ FocusMark::FocusMark(QWidget* window) : QWidget(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(window->rect());
-    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
+    // Only where the mark was and where it goes: the mark lies over the whole window, which
+    // would otherwise be painted anew at every Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        QRegion changed;
+        for (const QRect& mark : {painted_, marked_rect()}) {
+            if (!mark.isEmpty()) {
+                changed += mark.adjusted(-2, -2, 2, 2);  // the pen's width on either side
+            }
+        }
+        update(changed);
+    });
 }
 
 QRect FocusMark::marked_rect() const {
@@ -279,6 +289,7 @@ QRect FocusMark::marked_rect() const {
 
 void FocusMark::paintEvent(QPaintEvent*) {
     const QRect mark = marked_rect();
+    painted_ = mark;
     if (mark.isEmpty()) {
         return;
     }

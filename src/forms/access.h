@@ -88,4 +88,7 @@ class FocusMark : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QRect painted_;  // the mark as last painted
 };

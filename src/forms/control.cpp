@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,18 +285,35 @@ void Control::set_value(int value) {
     }
 }
 
-void Control::set_font(const QString& family, double points, bool bold) {
+namespace {
+
+// Without Arial the desktop draws its metric twin, the face the program's package brings
+// along; named at once, it spares the search for a stand-in at each new size.
+bool is_missing_arial(const QString& family) {
+    static const bool missing = !QFontDatabase::families().contains(QLatin1String("Arial"));
+    return missing && family == QLatin1String("Arial");
+}
+
+}  // namespace
+
+QFont design_font(const QString& family, double points, bool bold) {
     // The designs name the classic dialog face; the system's narrow sans-serif face stands in.
-    // Set whole in one step: each font a control passes through is looked up, loaded and its
-    // text laid out anew, which a window being built need not pay for.
     QFont font;
     font.setStyleHint(family == QLatin1String("Courier New") ? QFont::Monospace : QFont::SansSerif);
-    font.setFamily(family == QLatin1String("MS Sans Serif") ? QStringLiteral("Liberation Sans")
-                                                            : family);
+    font.setFamily(family == QLatin1String("MS Sans Serif") || is_missing_arial(family)
+                       ? QStringLiteral("Liberation Sans")
+                       : family);
     font.setBold(bold);
-    if (has_font() && points >= 1.0 && points <= 2048) {
+    if (points >= 1.0 && points <= 2048) {
         font.setPointSizeF(points);
     }
+    return font;
+}
+
+void Control::set_font(const QString& family, double points, bool bold) {
+    // Set whole in one step: each font a control passes through is looked up, loaded and its
+    // text laid out anew, which a window being built need not pay for.
+    QFont font = design_font(family, has_font() ? points : 0, bold);
     widget_->setFont(font);
     font_size_ = points;
     fit_caption();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -12,6 +13,9 @@
 #include "forms/widgets.h"
 
 class QTimer;
+
+// A font the designs name ("MS Sans Serif", "Arial", "Courier New"), as the desktop draws it.
+QFont design_font(const QString& family, double points, bool bold);
 
 // One control of a window, registered under its own name in the window's fixed order.
 // Geometry is kept in twips relative to its container exactly as it was set; each property
