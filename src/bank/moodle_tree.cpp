@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <string_view>
 
 #include "bank/bank_reading.h"
 
@@ -80,6 +81,10 @@ QString decoded(const Node& file, QByteArray& bytes) {
 qint64 element_with_too_many_attributes(const QByteArray& xml, int limit) {
     qint64 line = 1;
     const qsizetype n = xml.size();
+    const auto starts = [&xml, n](qsizetype at, std::string_view what) {
+        return n - at >= qsizetype(what.size()) &&
+               std::string_view(xml.constData() + at, what.size()) == what;
+    };
     const auto skip_to = [&](qsizetype from, const char* end) {
         const qsizetype at = xml.indexOf(end, from);
         const qsizetype past = at < 0 ? n : at + qsizetype(qstrlen(end));
@@ -90,11 +95,11 @@ qint64 element_with_too_many_attributes(const QByteArray& xml, int limit) {
         if (xml[i] != '<') {
             line += xml[i] == '\n' ? 1 : 0;
             ++i;
-        } else if (xml.mid(i, 4) == "<!--") {
+        } else if (starts(i, "<!--")) {
             i = skip_to(i, "-->");
-        } else if (xml.mid(i, 9) == "<![CDATA[") {
+        } else if (starts(i, "<![CDATA[")) {
             i = skip_to(i, "]]>");
-        } else if (xml.mid(i, 2) == "<?") {
+        } else if (starts(i, "<?")) {
             i = skip_to(i, "?>");
         } else {
             const qint64 start = line;
