@@ -106,4 +106,79 @@ static void keep_pictures_1000(benchmark::State& state) {
 }
 BENCHMARK(keep_pictures_1000)->Unit(benchmark::kMillisecond);
 
+// Hostile files whose reading once grew with the square of their size: each is read at
+// 256 kB, 512 kB and 1 MB, so that the times show linear growth (each well under a second).
+namespace {
+
+QByteArray repeated_to(const QByteArray& start, const QByteArray& piece, const QByteArray& end,
+                       qsizetype size) {
+    return start + piece.repeated(size / piece.size()) + end;
+}
+
+void read_hostile(benchmark::State& state, const QByteArray& bytes) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(read_bank_bytes(QStringLiteral("hostile"), bytes));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.SetComplexityN(bytes.size());
+}
+
+}  // namespace
+
+// Ampersands that never end in a semicolon, in an HTML question text.
+static void read_ampersands(benchmark::State& state) {
+    read_hostile(state, repeated_to("::a::[html]", "&", " {T}\n", state.range(0)));
+}
+BENCHMARK(read_ampersands)
+    ->RangeMultiplier(2)
+    ->Range(256 << 10, 1 << 20)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// "&amp;" over and over, each one decoded.
+static void read_entities(benchmark::State& state) {
+    read_hostile(state, repeated_to("::a::[html]", "&amp;", " {T}\n", state.range(0)));
+}
+BENCHMARK(read_entities)
+    ->RangeMultiplier(2)
+    ->Range(256 << 10, 1 << 20)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// Opening brackets of links that never close, on one Markdown line.
+static void read_brackets(benchmark::State& state) {
+    read_hostile(state, repeated_to("::a::[markdown]", "[", " {T}\n", state.range(0)));
+}
+BENCHMARK(read_brackets)
+    ->RangeMultiplier(2)
+    ->Range(256 << 10, 1 << 20)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// One element with attribute after attribute: refused before the XML reader sees it.
+static void read_attributes(benchmark::State& state) {
+    read_hostile(state, repeated_to("<quiz><question ", "a=\"\" ", "/></quiz>", state.range(0)));
+}
+BENCHMARK(read_attributes)
+    ->RangeMultiplier(2)
+    ->Range(256 << 10, 1 << 20)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// Stray lines of an Aiken file, each reported: the report stops at its cap.
+static void read_stray_lines(benchmark::State& state) {
+    read_hostile(state, repeated_to("Q?\nA. a\nB. b\nANSWER: A\n", "x\n\n", "", state.range(0)));
+}
+BENCHMARK(read_stray_lines)
+    ->RangeMultiplier(2)
+    ->Range(256 << 10, 1 << 20)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// A GIFT file of a million questions behind escaped backslashes: refused at the limit.
+static void read_million_questions(benchmark::State& state) {
+    read_hostile(state, QByteArray("Q\\\\{T}\n\n").repeated(1000000));
+}
+BENCHMARK(read_million_questions)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -2,10 +2,10 @@
 #include <QStringList>
 #include <QUrl>
 #include <QXmlStreamReader>
-#include <algorithm>
 
 #include "bank/bank_reading.h"
 #include "bank/markup.h"
+#include "bank/moodle_tree.h"
 
 // Moodle XML: <quiz> holding <question type="..."> elements; a question of type "category"
 // puts the questions after it into that category. Each question is read into a small tree
@@ -14,64 +14,9 @@
 
 namespace {
 
+using moodle::Node;
+
 const QString crlf = QStringLiteral("\r\n");
-constexpr int deepest = 32;
-
-struct Node {
-    QString name;
-    qint64 line = 0;
-    QXmlStreamAttributes attributes;
-    QString text;
-    std::vector<Node> children;
-
-    const Node* child(QStringView wanted) const {
-        for (const Node& c : children) {
-            if (c.name == wanted) {
-                return &c;
-            }
-        }
-        return nullptr;
-    }
-    // The content of <wanted><text>...</text></wanted>, or of <wanted> itself.
-    QString text_of(QStringView wanted) const {
-        const Node* c = child(wanted);
-        if (c == nullptr) {
-            return {};
-        }
-        const Node* t = c->child(u"text");
-        return t == nullptr ? c->text : t->text;
-    }
-};
-
-// Reads the element the reader stands on, up to its end; an error is left in `error`.
-void read_node(QXmlStreamReader& xml, Node& node, int depth, QString& error) {
-    node.name = xml.name().toString();
-    node.line = xml.lineNumber();
-    node.attributes = xml.attributes();
-    while (!xml.atEnd() && error.isEmpty()) {
-        switch (xml.readNext()) {
-            case QXmlStreamReader::StartElement:
-                if (depth >= deepest) {
-                    error = QStringLiteral("elements nested more than %1 deep").arg(deepest);
-                    return;
-                }
-                node.children.emplace_back();
-                read_node(xml, node.children.back(), depth + 1, error);
-                break;
-            case QXmlStreamReader::Characters:
-                node.text += xml.text();
-                break;
-            case QXmlStreamReader::EndElement:
-                return;
-            case QXmlStreamReader::EntityReference:
-            case QXmlStreamReader::DTD:
-                error = QStringLiteral("entities are refused");
-                return;
-            default:
-                break;
-        }
-    }
-}
 
 QString converted(const Node& q, QStringView field, const PictureText& picture = {}) {
     const Node* c = q.child(field);
@@ -122,42 +67,6 @@ class XmlReader {
     PictureText elsewhere_pictures(const Node& q, const QString& name);
     BankCollector out_;
 };
-
-// The <file> elements of `node` and under it, in the order of the file.
-void files_in(const Node& node, std::vector<const Node*>& out) {
-    if (node.name == u"file") {
-        out.push_back(&node);
-    }
-    for (const Node& c : node.children) {
-        files_in(c, out);
-    }
-}
-
-// The bytes of a base64 <file>, or why there are none.
-QString decoded(const Node& file, QByteArray& bytes) {
-    if (file.attributes.value(QLatin1String("encoding")) != u"base64") {
-        return QStringLiteral("it is not base64");
-    }
-    QByteArray text = file.text.toLatin1();
-    text.removeIf([](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
-    auto result = QByteArray::fromBase64Encoding(
-        text, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-    if (!result) {
-        return QStringLiteral("it is not base64");
-    }
-    bytes = std::move(*result);
-    if (bytes.isEmpty()) {
-        return QStringLiteral("it is empty");
-    }
-    const QString format = picture_format(bytes);
-    if (format == u"svg") {
-        return QStringLiteral("SVG drawings are not shown");
-    }
-    if (format.isEmpty()) {
-        return QStringLiteral("not a PNG, JPEG, GIF, BMP or WebP picture");
-    }
-    return {};
-}
 
 // The name a picture's address gives to a file of the question, or empty for an address
 // outside the bank file.
@@ -361,55 +270,12 @@ void XmlReader::question(qint64 line, const Node& q) {
     out_.add(line, name, std::move(r), std::move(pictures));
 }
 
-// The line of the first element with more than `limit` attributes, or 0. The XML reader
-// compares each attribute's name with all before it, so a file with an element of many
-// thousand attributes is refused before it is given to the reader; this pass skips
-// comments, CDATA and processing instructions in one sweep.
-qint64 element_with_too_many_attributes(const QByteArray& xml, int limit) {
-    qint64 line = 1;
-    const qsizetype n = xml.size();
-    const auto skip_to = [&](qsizetype from, const char* end) {
-        const qsizetype at = xml.indexOf(end, from);
-        const qsizetype past = at < 0 ? n : at + qsizetype(qstrlen(end));
-        line += std::count(xml.constBegin() + from, xml.constBegin() + past, '\n');
-        return past;
-    };
-    for (qsizetype i = 0; i < n;) {
-        if (xml[i] != '<') {
-            line += xml[i] == '\n' ? 1 : 0;
-            ++i;
-        } else if (xml.mid(i, 4) == "<!--") {
-            i = skip_to(i, "-->");
-        } else if (xml.mid(i, 9) == "<![CDATA[") {
-            i = skip_to(i, "]]>");
-        } else if (xml.mid(i, 2) == "<?") {
-            i = skip_to(i, "?>");
-        } else {
-            const qint64 start = line;
-            int attributes = 0;
-            char quote = 0;
-            for (++i; i < n && (quote != 0 || xml[i] != '>'); ++i) {
-                const char c = xml[i];
-                line += c == '\n' ? 1 : 0;
-                if (quote != 0) {
-                    quote = c == quote ? 0 : quote;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '=' && ++attributes > limit) {
-                    return start;
-                }
-            }
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 BankReading read_moodle_xml(const QString& file_name, const QByteArray& utf8) {
     BankReading reading;
     constexpr int most_attributes = 64;
-    const qint64 crowded = element_with_too_many_attributes(utf8, most_attributes);
+    const qint64 crowded = moodle::element_with_too_many_attributes(utf8, most_attributes);
     if (crowded > 0) {
         reading.error = QStringLiteral("%1:%2: an element with more than %3 attributes")
                             .arg(file_name)
@@ -437,7 +303,7 @@ BankReading read_moodle_xml(const QString& file_name, const QByteArray& utf8) {
         } else if (token == QXmlStreamReader::StartElement) {
             const qint64 line = xml.lineNumber();
             Node node;
-            read_node(xml, node, 1, error);
+            moodle::read_node(xml, node, 1, error);
             if (node.name != u"question" || !error.isEmpty()) {
                 continue;
             }

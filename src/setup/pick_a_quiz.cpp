@@ -2,9 +2,13 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "bank/bank_file.h"
 #include "base/numbers.h"
@@ -216,6 +220,9 @@ void PickAQuiz::show_bank() {
 }
 
 void PickAQuiz::open_bank() {
+    if (cancel_reading_) {
+        return cancel_reading_();  // the button reads Cancel while a file is read
+    }
     Platform& platform = program.platform;
     const QString file =
         platform.open_file_name(QStringLiteral("Open Bank"),
@@ -223,12 +230,11 @@ void PickAQuiz::open_bank() {
     if (file.isEmpty()) {
         return;
     }
-    set_busy(true);
-    BankReading reading = read_bank_file(file);
-    if (reading.error.isEmpty()) {
-        keep_pictures_for_use(reading, platform.cache_folder());
+    std::optional<BankReading> read = read_in_background(file, platform.cache_folder());
+    if (!read) {
+        return;  // cancelled: the bank in use stays
     }
-    set_busy(false);
+    BankReading reading = std::move(*read);
     if (!reading.error.isEmpty()) {
         program.message_box(QStringLiteral("The bank could not be opened: ") + reading.error,
                             QStringLiteral("veltrixtest"));
@@ -241,6 +247,52 @@ void PickAQuiz::open_bank() {
     }
     program.use_bank(opened_bank(file, std::move(reading)));
     focus_start();
+}
+
+std::optional<BankReading> PickAQuiz::read_in_background(const QString& file,
+                                                         const QString& cache_folder) {
+    QEventLoop loop;
+    QFutureWatcher<BankReading> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    // The readers are pure functions of the file: a cancelled reading runs on to its end (in
+    // time linear in the file) and is dropped.
+    watcher.setFuture(QtConcurrent::run([file, cache_folder] {
+        BankReading reading = read_bank_file(file);
+        if (reading.error.isEmpty()) {
+            keep_pictures_for_use(reading, cache_folder);
+        }
+        return reading;
+    }));
+    // Meanwhile Open Bank is the Cancel button and nothing else of the window takes input,
+    // so that no test starts on a bank about to be replaced.
+    std::vector<QWidget*> waiting;
+    for (Control* control : controls()) {
+        QWidget* widget = control->widget();
+        if (control != c_.open_bank && widget->isEnabled()) {
+            widget->setEnabled(false);
+            waiting.push_back(widget);
+        }
+    }
+    const QString caption = c_.open_bank->text();
+    c_.open_bank->set_text(QStringLiteral("&Cancel"));
+    set_busy(true);
+    QPointer<QWidget> window = c_.open_bank->widget();
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    cancel_reading_ = [&loop] { loop.exit(1); };
+    const bool cancelled = loop.exec() != 0;
+    cancel_reading_ = nullptr;
+    if (window.isNull()) {
+        return std::nullopt;  // the window was closed meanwhile
+    }
+    set_busy(false);
+    c_.open_bank->set_text(caption);
+    for (QWidget* widget : waiting) {
+        widget->setEnabled(true);
+    }
+    if (cancelled || !watcher.isFinished()) {
+        return std::nullopt;
+    }
+    return watcher.result();
 }
 
 void PickAQuiz::on_unload() {

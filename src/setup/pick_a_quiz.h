@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 
+#include "bank/bank_file.h"
 #include "forms/form.h"
 #include "setup/options_rules.h"
 
@@ -31,6 +34,9 @@ class PickAQuiz : public Form {
     void save_settings();
     void start_test();
     void open_bank();
+    // Reads a bank file off the window's thread with a busy pointer, the window answering
+    // and Open Bank turned into Cancel; nothing when cancelled.
+    std::optional<BankReading> read_in_background(const QString& file, const QString& cache_folder);
     int selected_quiz();
 
     struct Controls {
@@ -53,7 +59,8 @@ class PickAQuiz : public Form {
         Control* open_bank;
         Control* built_in_bank;
     } c_{};
-    bool told_unreadable_ = false;  // the user hears once that the store could not be read
+    std::function<void()> cancel_reading_;  // while a bank file is read
+    bool told_unreadable_ = false;          // the user hears once that the store could not be read
     int missed_count_ = 0;
     Controls& ui() {
         load();

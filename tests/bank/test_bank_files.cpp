@@ -423,6 +423,9 @@ class TestBankFiles : public QObject {
             << QByteArray("<!DOCTYPE quiz SYSTEM \"/etc/passwd\">\n<quiz/>") << "f:1:";
         QTest::newRow("undeclared entity")
             << QByteArray("<quiz><question type=\"multichoice\">&x;</question></quiz>") << "f:1:";
+        QTest::newRow("too many attributes")
+            << QByteArray("<quiz>\n<question ") + QByteArray("a=\"1\" ").repeated(65) + "/></quiz>"
+            << "f:2: an element with more than 64 attributes";
         QTest::newRow("other root") << QByteArray("<html><body/></html>")
                                     << "f:1:6: an XML document with root <html>, not a bank";
         QTest::newRow("deep nesting")

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -210,6 +211,71 @@ class TestOpenBank : public QObject {
         t.click(t.program.pick_a_quiz, QStringLiteral("open_bank"));
         QVERIFY(!could_use);
         QVERIFY(t.program.bank.is_built_in());
+    }
+
+    // A file that comes slowly (a pipe whose writer takes its time) is read while the window
+    // answers: the busy pointer shows, Open Bank is Cancel and the rest waits. Cancel leaves
+    // the bank in use as it was; a reading that ends goes on to the check.
+    void reading_keeps_the_window_answering_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("read to its end") << false;
+    }
+    void reading_keeps_the_window_answering() {
+        QFETCH(bool, cancel);
+        RunningTest t;
+        PickAQuiz& options = t.program.pick_a_quiz;
+        const QString pipe = dir_.filePath(cancel ? QStringLiteral("slow-cancelled.gift")
+                                                  : QStringLiteral("slow-read.gift"));
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        t.platform.open_as = pipe;
+        const auto write_the_file = [&pipe] {
+            QFile writer(pipe);
+            if (writer.open(QIODevice::WriteOnly)) {  // waits for the reader to open it
+                writer.write(two_quizzes);
+            }
+        };
+        bool answered = false, busy = false, start_waits = false;
+        QString button;
+        QTimer::singleShot(50, [&] {
+            // Events are handled while the file is read: this very timer is one.
+            answered = true;
+            busy = t.platform.busy || options.window()->cursor().shape() == Qt::WaitCursor;
+            button = t.get(options, QStringLiteral("open_bank"))->text();
+            start_waits = !t.get(options, QStringLiteral("Command1"))->widget()->isEnabled();
+            if (cancel) {
+                t.click(options, QStringLiteral("open_bank"));
+            } else {
+                write_the_file();
+            }
+        });
+        int checks = 0;
+        t.platform.on_modal = [&](Form& report) {
+            ++checks;
+            click(report, "use_bank");
+        };
+        t.click(options, QStringLiteral("open_bank"));
+        t.platform.on_modal = nullptr;
+        QVERIFY(answered);
+        QVERIFY(busy);
+        QCOMPARE(button, QStringLiteral("&Cancel"));
+        QVERIFY(start_waits);
+        QCOMPARE(t.get(options, QStringLiteral("open_bank"))->text(),
+                 QStringLiteral("Open &Bank…"));
+        QVERIFY(t.get(options, QStringLiteral("Command1"))->widget()->isEnabled());
+        QVERIFY(options.window()->cursor().shape() != Qt::WaitCursor);
+        QCOMPARE(checks, cancel ? 0 : 1);
+        QCOMPARE(t.program.bank.is_built_in(), cancel);
+        if (cancel) {
+            // The reading given up still ends, once its file does, and changes nothing.
+            write_the_file();
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+            QCoreApplication::processEvents();
+            QVERIFY(t.program.bank.is_built_in());
+            QVERIFY(t.platform.messages.empty());
+        } else {
+            QCOMPARE(t.program.bank.quiz_names, (QStringList{"Shell", "Files"}));
+        }
     }
 
     void cancelling_the_file_dialog_changes_nothing() {
