@@ -98,6 +98,8 @@ QString help_text() {
         "       veltrix-quiz --export-history FILE\n"
         "       veltrix-quiz --check-bank FILE\n"
         "       veltrix-quiz [--bank FILE] --export-bank moodle|gift FILE\n"
+        "       veltrix-quiz --join-class FILE --name NAME --email EMAIL\n"
+        "       veltrix-quiz --leave-class | --send-results\n"
         "Corvane Intro Quiz 2.4, a practice test for an introductory Linux course, on the\n"
         "Veltrix Test Engine " VELTRIX_VERSION
         ". The test and its options are chosen in its "
@@ -118,7 +120,12 @@ QString help_text() {
         "  --export-bank moodle|gift FILE\n"
         "             write the built-in questions, or those of --bank, to FILE as Moodle\n"
         "             XML or GIFT, one category for each quiz\n"
-        "The last three need no display.\n"
+        "  --join-class FILE --name NAME --email EMAIL\n"
+        "             join the class of a teacher's class file: your tests are sent to the\n"
+        "             school's learning record store from then on\n"
+        "  --leave-class   forget the class\n"
+        "  --send-results  send the results that wait for the class's store and exit\n"
+        "The last six need no display.\n"
         "\n"
         "Qt's own options, such as -platform, -display and -style, are accepted.\n"
         "See the manual page veltrix-quiz(1).\n");

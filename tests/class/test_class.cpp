@@ -403,6 +403,29 @@ class TestClass : public QObject {
         QCOMPARE(a.ids.size(), 11);
         QCOMPARE(a.duplicates, 0);
         QVERIFY(!out.contains("zebra"));
+
+        // The teacher's report holds every learner the tests above sent, read back in pages.
+        const QString report = folder_.filePath(QStringLiteral("report.csv"));
+        p = run({"--class-report", report});
+        QCOMPARE(p->readAllStandardError(), QByteArray());
+        QCOMPARE(p->exitCode(), 0);
+        QFile learners(report);
+        QVERIFY(learners.open(QIODevice::ReadOnly));
+        const QByteArray rows = learners.readAll();
+        QVERIFY(rows.startsWith("learner,email,quiz,tests,best,latest,last_test\r\n"));
+        QVERIFY(rows.contains("Bea,bea@school.example,Quiz #1,1,3,3,"));
+        QVERIFY(rows.contains("Bea,bea@school.example,Quiz #2,1,,,"));
+        QVERIFY(rows.contains("Dee,dee@school.example,Quiz #1,1,1,1,"));
+        QVERIFY(rows.contains("Dee,dee@school.example,Quiz #4,1,,,"));
+        QVERIFY(rows.contains("Cy,cy0@school.example,Quiz #3,1,,,"));
+        QFile questions(report + QStringLiteral(".questions.csv"));
+        QVERIFY(questions.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = questions.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("quiz,question,asked,right,percent\r"));
+        // Weakest first: quiz 4's first question, never right in six.
+        QCOMPARE(lines.value(1), QByteArray("Quiz #4,\"Quiz #4, question 1\",6,0,0\r"));
+        QVERIFY(lines.contains("Quiz #1,\"Quiz #1, question 2\",8,1,12\r"));
+        QVERIFY(lines.contains("Quiz #1,\"Quiz #1, question 1\",7,7,100\r"));
         p = run({"--leave-class"});
         QCOMPARE(p->exitCode(), 0);
         QVERIFY(!QFile::exists(home + QStringLiteral("/config/veltrixtest/class.secret")));
