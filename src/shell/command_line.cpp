@@ -99,7 +99,7 @@ QString help_text() {
         "       veltrix-quiz --check-bank FILE\n"
         "       veltrix-quiz [--bank FILE] --export-bank moodle|gift FILE\n"
         "       veltrix-quiz --join-class FILE --name NAME --email EMAIL\n"
-        "       veltrix-quiz --leave-class | --send-results\n"
+        "       veltrix-quiz --leave-class | --send-results | --class-report FILE\n"
         "Corvane Intro Quiz 2.4, a practice test for an introductory Linux course, on the\n"
         "Veltrix Test Engine " VELTRIX_VERSION
         ". The test and its options are chosen in its "
@@ -125,7 +125,9 @@ QString help_text() {
         "             school's learning record store from then on\n"
         "  --leave-class   forget the class\n"
         "  --send-results  send the results that wait for the class's store and exit\n"
-        "The last six need no display.\n"
+        "  --class-report FILE\n"
+        "             the teacher's report of the class as CSV (and FILE.questions.csv)\n"
+        "The last seven need no display.\n"
         "\n"
         "Qt's own options, such as -platform, -display and -style, are accepted.\n"
         "See the manual page veltrix-quiz(1).\n");
