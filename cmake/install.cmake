@@ -45,7 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for these faces (metric twins of the designs' fonts); the history
 # needs Qt's SQLite driver, and WebP pictures of a bank file Qt's image plugins: plugins that
 # the shared-library scan cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6sql6-sqlite, qt6-image-formats-plugins")
+# A class's record store is reached through Qt Network.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, libqt6sql6-sqlite, qt6-image-formats-plugins, libqt6network6")
 # xdg-open hands the corrections mail to the user's mail program.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "class/class_file.h"
 #include "history/store.h"
 #include "program.h"
 #include "shell/artwork.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
     QtPlatform platform({}, default_history_file());
     Program program(platform);
     program.opened_bank = std::move(bank);
+    program.use_class(joined_class(default_class_folder()));
     program.start();
     set_program_icon_once_shown(*program.welcome.window());
     return QApplication::exec();

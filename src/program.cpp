@@ -50,6 +50,32 @@ QString Program::quiz_title(int quiz) const {
                : bank_name() + QStringLiteral(": ") + bank.quiz_names.value(quiz - 1);
 }
 
+void Program::use_class(std::optional<JoinedClass> joined) {
+    class_timer_.stop();
+    history.set_statement_source(nullptr);
+    class_sender.reset();
+    class_recorder.reset();
+    joined_class = std::move(joined);
+    if (!joined_class || platform.history_file().isEmpty()) {
+        return;
+    }
+    // A quiz's own name, without the bank file's: the same questions are the same activities
+    // whatever the file is called.
+    class_recorder = std::make_unique<ClassRecorder>(
+        joined_class->learner, bank, [this] { return bank_name(); },
+        [this](int quiz) {
+            return bank.is_built_in() ? QStringLiteral("Quiz #%1").arg(quiz)
+                                      : bank.quiz_names.value(quiz - 1);
+        });
+    history.set_statement_source(class_recorder.get());
+    class_sender = std::make_unique<OutboxSender>(*joined_class, platform.history_file());
+    class_timer_.setInterval(20000);
+    QObject::connect(&class_timer_, &QTimer::timeout, class_sender.get(),
+                     &OutboxSender::send_when_idle, Qt::UniqueConnection);
+    class_timer_.start();
+    QTimer::singleShot(0, class_sender.get(), &OutboxSender::send_when_idle);
+}
+
 void Program::start() {
     center_form(welcome);
     welcome.load();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <array>
 #include <optional>
 
 #include "bank/bank_file.h"
 #include "bank/question_bank.h"
 #include "base/random.h"
+#include "class/recorder.h"
+#include "class/sender.h"
 #include "forms/platform.h"
 #include "grading/finalscore.h"
 #include "grading/theanswer.h"
@@ -62,6 +65,9 @@ class Program : public FormHost {
     const QString& bank_name() const { return info.test_title; }
     // A quiz as the windows name it: "Quiz #2", or a bank file's "NAME: QUIZ".
     QString quiz_title(int quiz) const;
+    // With a class joined, every test from now on is reported to the class's record store, and
+    // what waits is sent in the background; none: the class is left.
+    void use_class(std::optional<JoinedClass> joined);
 
     Platform& platform;
     QuestionBank bank;
@@ -72,6 +78,10 @@ class Program : public FormHost {
     RandomGenerator random;
     // The learner's history; its faults are told once, after the event that met them.
     LearnerHistory history;
+    // The class joined, its statements and their sender; empty without a class.
+    std::optional<JoinedClass> joined_class;
+    std::unique_ptr<ClassRecorder> class_recorder;
+    std::unique_ptr<OutboxSender> class_sender;
 
     Welcome welcome{*this};
     PickAQuiz pick_a_quiz{*this};
@@ -90,7 +100,8 @@ class Program : public FormHost {
   private:
     void check_liveness();
 
-    QObject events_;  // context of the queued checks: they die with the program
+    QObject events_;      // context of the queued checks: they die with the program
+    QTimer class_timer_;  // looks for statements to send now and then
     int modal_depth_ = 0;
     bool check_pending_ = false;
     bool ended_ = false;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "class/class_file.h"
+#include "class/report.h"
 #include "class/sender.h"
 #include "history/store.h"
 
@@ -108,6 +109,9 @@ std::optional<int> class_command(int argc, char* argv[]) {
             value = &name;
         } else if (std::strcmp(a, "--email") == 0) {
             value = &email;
+        } else if (std::strcmp(a, "--class-report") == 0) {
+            value = &report;
+            reporting = true;
         } else if (std::strcmp(a, "--leave-class") == 0) {
             leaving = true;
         } else if (std::strcmp(a, "--send-results") == 0) {
@@ -132,7 +136,7 @@ std::optional<int> class_command(int argc, char* argv[]) {
     if (commands != 1 || argc - 1 != expected) {
         return wrong(
             QStringLiteral("use --join-class FILE --name NAME --email EMAIL, "
-                           "--leave-class, or --send-results alone"));
+                           "--leave-class, --send-results or --class-report FILE alone"));
     }
     QCoreApplication app(argc, argv);
     if (joining) {
@@ -146,5 +150,8 @@ std::optional<int> class_command(int argc, char* argv[]) {
                          0)
                    : say(stdout, QStringLiteral("No class was joined."), 0);
     }
-    return send_results();
+    if (sending) {
+        return send_results();
+    }
+    return class_report_command(report);
 }

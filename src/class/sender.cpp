@@ -106,6 +106,13 @@ void OutboxSender::send_now() {
     post_batch();
 }
 
+void OutboxSender::send_when_idle() {
+    if (!reply_ && !retry_.isActive() && problem_ != SendProblem::key_refused &&
+        (give_up_after == 0 || failures_ < give_up_after)) {
+        post_batch();
+    }
+}
+
 void OutboxSender::post_batch() {
     if (!store_->is_open() && !store_->open(HistoryStore::Repair::leave_as_is)) {
         failed(SendProblem::busy,

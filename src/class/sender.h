@@ -35,6 +35,8 @@ class OutboxSender : public QObject {
 
     // Starts a round unless one runs or the key was refused; a waiting retry starts at once.
     void send_now();
+    // Starts a round when nothing runs or waits to be tried again, and sending goes on.
+    void send_when_idle();
     bool sending() const { return reply_ != nullptr; }
     SendProblem problem() const { return problem_; }
     // One sentence of what went wrong last, for the command line.

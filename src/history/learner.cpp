@@ -16,10 +16,18 @@ HistoryStore* LearnerHistory::store() {
     if (!opened_) {
         opened_ = true;
         store_ = std::make_unique<HistoryStore>(file_, busy_timeout_ms_);
+        store_->set_statement_source(source_);
         store_->open();
         settle();
     }
     return store_ && (store_->is_open() || store_->may_recover()) ? store_.get() : nullptr;
+}
+
+void LearnerHistory::set_statement_source(StatementSource* source) {
+    source_ = source;
+    if (store_) {
+        store_->set_statement_source(source);
+    }
 }
 
 void LearnerHistory::settle() {

@@ -26,6 +26,9 @@ class LearnerHistory {
 
     BankKey bank = BankKey::built_in();
 
+    // With a class joined, its statements go to the outbox with every write; none: no class.
+    void set_statement_source(StatementSource* source);
+
     // Opened on first use; nothing when no history can be kept.
     HistoryStore* store();
     bool usable() { return store() != nullptr; }
@@ -57,6 +60,7 @@ class LearnerHistory {
     qint64 ended_attempt_ = 0;  // a results screen loaded again records nothing more
     bool told_ = false;
     std::optional<AttemptStart> unkept_start_;  // of the running test, while not stored
+    StatementSource* source_ = nullptr;
 };
 
 // The answer as stored: the ticked choices by their letters in the record's own order

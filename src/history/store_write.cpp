@@ -11,6 +11,7 @@
 
 #include "history/store_sql.h"
 
+using store_sql::in_transaction;
 using store_sql::primary_code;
 using store_sql::text;
 
@@ -20,21 +21,6 @@ QString utc_text(const QDateTime& moment) {
     return moment.toUTC().toString(Qt::ISODate);
 }
 
-// One short transaction; any failure rolls it back.
-template <typename Work>
-bool in_transaction(QSqlDatabase db, QSqlError& error, Work work) {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        error = q.lastError();
-        return false;
-    }
-    if (!work(q) || !q.exec(QStringLiteral("COMMIT"))) {
-        error = q.lastError();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 bool HistoryStore::written(bool ok, const QSqlError& error) {

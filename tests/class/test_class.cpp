@@ -1,6 +1,9 @@
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -70,8 +73,11 @@ class TestClass : public QObject {
     }
 
     // Takes the tests into a fresh history file, with a class joined.
-    QString take(const std::vector<TakenTest>& tests, const Learner& learner = ada) {
-        const QString file = new_history();
+    QString take(const std::vector<TakenTest>& tests, const Learner& learner = ada,
+                 QString file = {}) {
+        if (file.isEmpty()) {
+            file = new_history();
+        }
         HistoryStore store(file);
         ClassRecorder recorder(learner, bank_, built_in_title, quiz_title);
         store.set_statement_source(&recorder);
@@ -327,6 +333,102 @@ class TestClass : public QObject {
         QVERIFY(class_status_line(QStringLiteral("Linux 101"), counts, sender.problem())
                     .startsWith(QStringLiteral("Class: Linux 101 — 1 result refused by the "
                                                "school's server: ")));
+    }
+
+    // The command line joins, sends, is killed in the middle of sending, and sends again: every
+    // statement arrives once, and the secret is never shown.
+    void command_line() {
+        const QString home = folder_.filePath(QStringLiteral("home"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        env.remove(QStringLiteral("DISPLAY"));
+        const Learner dee{QStringLiteral("Dee"), QStringLiteral("dee@school.example")};
+        const auto run = [&](const QStringList& arguments, int wait_ms = 60000) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(env);
+            p->start(QStringLiteral(VELTRIX_PROGRAM), arguments);
+            // The proxy works on this test's event loop meanwhile.
+            const QDeadlineTimer deadline(wait_ms);
+            while (wait_ms > 0 && p->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+                QTest::qWait(20);
+            }
+            return p;
+        };
+        const auto join = [&](const QString& endpoint) {
+            const QString file = folder_.filePath(QStringLiteral("class-file.ini"));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QStringLiteral("[class]\nname=Linux 101\nendpoint=%1\nkey=k\n"
+                                   "secret=zebra-secret-42\n")
+                        .arg(endpoint)
+                        .toUtf8());
+            f.close();
+            auto p = run({"--join-class", file, "--name", dee.name, "--email", dee.email});
+            QCOMPARE(p->exitCode(), 0);
+            QVERIFY(p->readAllStandardOutput().startsWith(
+                "Joined the class Linux 101 as Dee <dee@school.example>."));
+        };
+        QDir().mkpath(home + QStringLiteral("/data/veltrixtest"));
+        take({{1, {{"A", true}, {"B", false}}, TestEnding::finished},
+              {3, {{"C", true}}, TestEnding::quit},
+              {4, {{"x", false}, {"D", true}}, TestEnding::time}},
+             dee, home + QStringLiteral("/data/veltrixtest/history.sqlite"));
+
+        // Nobody answers at the class's address.
+        join(QStringLiteral("http://127.0.0.1:%1/xAPI/").arg(free_port()));
+        {
+            auto p = run({"--send-results"});
+            QCOMPARE(p->exitCode(), 1);
+            QCOMPARE(p->readAllStandardOutput(), QByteArray("0 results sent, 11 waiting\n"));
+            QCOMPARE(p->readAllStandardError(),
+                     QByteArray("veltrix-quiz: the school's server does not answer\n"));
+        }
+        // Killed while the store takes its time to answer.
+        FaultProxy proxy(lrs_.port());
+        proxy.fault = FaultProxy::Fault::hang;
+        join(proxy.endpoint());
+        {
+            auto p = run({"--send-results"}, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(proxy.requests > 0, 20000);
+            p->kill();
+            QVERIFY(p->waitForFinished(5000));
+        }
+        proxy.fault = FaultProxy::Fault::none;
+        auto p = run({"--send-results"});
+        const QByteArray out = p->readAllStandardOutput() + p->readAllStandardError();
+        QCOMPARE(out, QByteArray("11 results sent, 0 waiting\n"));
+        QCOMPARE(p->exitCode(), 0);
+        const Arrived a = arrived(lrs_.statements(), dee.email);
+        QCOMPARE(a.ids.size(), 11);
+        QCOMPARE(a.duplicates, 0);
+        QVERIFY(!out.contains("zebra"));
+
+        // The teacher's report holds every learner the tests above sent, read back in pages.
+        const QString report = folder_.filePath(QStringLiteral("report.csv"));
+        p = run({"--class-report", report});
+        QCOMPARE(p->readAllStandardError(), QByteArray());
+        QCOMPARE(p->exitCode(), 0);
+        QFile learners(report);
+        QVERIFY(learners.open(QIODevice::ReadOnly));
+        const QByteArray rows = learners.readAll();
+        QVERIFY(rows.startsWith("learner,email,quiz,tests,best,latest,last_test\r\n"));
+        QVERIFY(rows.contains("Bea,bea@school.example,Quiz #1,1,3,3,"));
+        QVERIFY(rows.contains("Bea,bea@school.example,Quiz #2,1,,,"));
+        QVERIFY(rows.contains("Dee,dee@school.example,Quiz #1,1,1,1,"));
+        QVERIFY(rows.contains("Dee,dee@school.example,Quiz #4,1,,,"));
+        QVERIFY(rows.contains("Cy,cy0@school.example,Quiz #3,1,,,"));
+        QFile questions(report + QStringLiteral(".questions.csv"));
+        QVERIFY(questions.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = questions.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("quiz,question,asked,right,percent\r"));
+        // Weakest first: quiz 4's first question, never right in six.
+        QCOMPARE(lines.value(1), QByteArray("Quiz #4,\"Quiz #4, question 1\",6,0,0\r"));
+        QVERIFY(lines.contains("Quiz #1,\"Quiz #1, question 2\",8,1,12\r"));
+        QVERIFY(lines.contains("Quiz #1,\"Quiz #1, question 1\",7,7,100\r"));
+        p = run({"--leave-class"});
+        QCOMPARE(p->exitCode(), 0);
+        QVERIFY(!QFile::exists(home + QStringLiteral("/config/veltrixtest/class.secret")));
     }
 };
 
