@@ -65,6 +65,9 @@ const char* const schema_steps[] = {
     " record INTEGER NOT NULL,"
     " asked INTEGER NOT NULL, missed INTEGER NOT NULL, last_right INTEGER NOT NULL,"
     " PRIMARY KEY (bank, bank_hash, quiz, record)) WITHOUT ROWID;",
+    // 1 -> 2: a bank file's quizzes are known by name, and the file is not at hand when the
+    // history is exported.
+    "ALTER TABLE attempts ADD COLUMN quiz_name TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(schema_steps) == HistoryStore::schema_version);
 
