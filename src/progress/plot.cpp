@@ -70,8 +70,8 @@ QString best_text(const std::vector<PlotPoint>& points, int best) {
     return QStringLiteral("best %1%").arg(points[std::size_t(best)].percent);
 }
 
-// Above the ring, below it, then beside it: the first place inside the plot that neither
-// the line nor a mark crosses; above it when every place is crossed.
+// Above the ring, below it, beside it, then farther to either side: the first place inside
+// the plot that neither the line nor a mark crosses; above it when every place is crossed.
 QRectF label_rect(const QSizeF& size, qreal ratio, const std::vector<PlotPoint>& points,
                   const QFontMetricsF& metrics) {
     const int best = best_index(points);
@@ -102,9 +102,17 @@ QRectF label_rect(const QSizeF& size, qreal ratio, const std::vector<PlotPoint>&
                                {-ring - width, ring},
                                {ring, -height / 2},
                                {-ring - width, -height / 2}};
-    QRectF first;
+    std::vector<QPointF> corners;
     for (const QPointF& offset : offsets) {
-        const QPointF corner = top + offset;
+        corners.push_back(top + offset);
+    }
+    // Then farther along the score's own height, to either side.
+    for (qreal shift = ring + 8; shift < area.width(); shift += 8) {
+        corners.push_back({top.x() - shift - width, top.y() - height / 2});
+        corners.push_back({top.x() + shift, top.y() - height / 2});
+    }
+    QRectF first;
+    for (const QPointF& corner : corners) {
         const QRectF place(std::clamp(corner.x(), area.left(), area.right() - width),
                            std::clamp(corner.y(), area.top(), area.bottom() - height), width,
                            height);

@@ -212,7 +212,8 @@ class TestCaptions : public QObject {
         QHeaderView* header = files->header();
         for (int column = 1; column <= 3; ++column) {
             const int needed =
-                std::max(files->sizeHintForColumn(column), header->sectionSizeHint(column));
+                std::max(static_cast<QAbstractItemView*>(files)->sizeHintForColumn(column),
+                         header->sectionSizeHint(column));
             QVERIFY2(header->sectionSize(column) >= needed,
                      qPrintable(QStringLiteral("column %1: %2 of %3 px")
                                     .arg(column)

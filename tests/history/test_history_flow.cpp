@@ -100,7 +100,7 @@ class TestHistoryFlow : public QObject {
             QCOMPARE(given.value(it.key()), it.value());
         }
         QCOMPARE(t.results(QStringLiteral("progress_line"))->text(),
-                 QStringLiteral("This was your first attempt at this quiz."));
+                 QStringLiteral("This is your first finished test of this quiz."));
         QVERIFY(t.platform.messages.empty());
     }
 
