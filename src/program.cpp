@@ -33,6 +33,7 @@ void Program::fill_bank() {
     } else {
         history.bank = BankKey::built_in();
     }
+    history.quiz_names = bank.quiz_names;
 }
 
 void Program::use_bank(std::optional<OpenedBank> opened) {

@@ -232,9 +232,7 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
         for (qsizetype k = 0; k < feedback.size() && k < 2; ++k) {
             const QString said = to_text(feedback[k], markup, pictures(line, name));
             const bool about_true = (k == 1) == is_true;
-            if (!said.isEmpty()) {
-                explanation << (about_true ? QStringLiteral("A: ") : QStringLiteral("B: ")) + said;
-            }
+            r.choice_feedback[about_true ? 1 : 2] = said;
         }
         r.explanation = explanation.join(crlf);
         return out_.add(line, name, std::move(r));
@@ -298,10 +296,7 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
             const Answer& a = items[k];
             r.answer_text[k + 1] = to_text(a.text, markup, pictures(line, name));
             r.is_correct[k + 1] = (single ? a.weight >= 99.99 : a.weight > 0) ? 1 : 0;
-            const QString said = to_text(a.feedback, markup, pictures(line, name));
-            if (!said.isEmpty()) {
-                explanation << QString(QLatin1Char(char('A' + k))) + QStringLiteral(": ") + said;
-            }
+            r.choice_feedback[k + 1] = to_text(a.feedback, markup, pictures(line, name));
         }
         if (single && positive > 1) {
             out_.note(line, name, QStringLiteral("choices with partial credit count as wrong"));

@@ -1,8 +1,8 @@
 #include "bank/bank_file.h"
 
 // GIFT as the readers and the platform take it: one category a quiz, each question titled
-// "Q<n>" in plain text, its choices a line each, the explanation as general feedback and the
-// clue in a "// hint:" comment line before it; line breaks as "\n".
+// "Q<n>" in plain text, its choices a line each with their own feedback, the explanation as
+// general feedback and the clue in a "// hint:" comment line before it; line breaks as "\n".
 
 namespace {
 
@@ -64,7 +64,11 @@ QByteArray write_gift(const BankFile& bank) {
                     mark += ok ? QStringLiteral("%%1%").arg(100.0 / right, 0, 'g', 7)
                                : QStringLiteral("%-100%");
                 }
-                out += QLatin1Char('\t') + mark + escape(r.answer_text[k]) + QLatin1Char('\n');
+                out += QLatin1Char('\t') + mark + escape(r.answer_text[k]);
+                if (!fill_in && !r.choice_feedback[k].isEmpty()) {
+                    out += QLatin1Char('#') + escape(r.choice_feedback[k]);
+                }
+                out += QLatin1Char('\n');
             }
             if (!r.explanation.isEmpty()) {
                 out += QStringLiteral("\t####") + escape(r.explanation) + QLatin1Char('\n');

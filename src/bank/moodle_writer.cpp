@@ -8,8 +8,9 @@
 #include "bank/bank_reading.h"
 
 // Moodle XML as the readers and the platform take it: one category a quiz, texts as plain
-// text with their line breaks, the explanation as general feedback and the clue as a hint.
-// A question with pictures has its text as HTML that shows them, the pictures beside it.
+// text with their line breaks, each choice's feedback with its choice, the explanation as general
+// feedback and the clue as a hint. A question with pictures has its text as HTML that shows them,
+// the pictures beside it.
 
 namespace {
 
@@ -175,6 +176,9 @@ void write_question(QXmlStreamWriter& xml, const QuestionRecord& r, int number,
         xml.writeAttribute(QStringLiteral("format"), fill_in ? QStringLiteral("moodle_auto_format")
                                                              : QStringLiteral("plain_text"));
         xml.writeTextElement(QStringLiteral("text"), xml_text(r.answer_text[k]));
+        if (!r.choice_feedback[k].isEmpty()) {
+            write_text(xml, QStringLiteral("feedback"), r.choice_feedback[k]);
+        }
         xml.writeEndElement();
     }
     if (!r.clue.isEmpty()) {

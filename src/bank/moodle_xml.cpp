@@ -260,10 +260,7 @@ void XmlReader::question(qint64 line, const Node& q) {
             }
             r.answer_text[k + 1] = text;
             r.is_correct[k + 1] = (single ? fraction >= 99.99 : fraction > 0) ? 1 : 0;
-            const QString said = converted(a, u"feedback", elsewhere);
-            if (!said.isEmpty()) {
-                explanation << QString(QLatin1Char(char('A' + k))) + QStringLiteral(": ") + said;
-            }
+            r.choice_feedback[k + 1] = converted(a, u"feedback", elsewhere);
         }
     }
     r.explanation = explanation.join(crlf);

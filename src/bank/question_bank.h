@@ -14,6 +14,9 @@ struct QuestionRecord {
     std::array<QString, 7> answer_text;        // choices "A." .. "F."; empty = no such choice
     std::array<std::int16_t, 7> is_correct{};  // 1 = that choice is a correct answer
     QString explanation;
+    // What a bank file says about picking each choice; it moves with its choice when the
+    // choices are arranged, so that it is shown under the letter the screen gives it.
+    std::array<QString, 7> choice_feedback;
     QString question_type;  // "single_answer", "multi_answer" or "fill_in_the_blank"
     std::array<QString, 4> diagram_file;
     std::array<QString, 4> exhibit_file;

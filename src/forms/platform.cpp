@@ -4,11 +4,13 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 #include <chrono>
@@ -86,8 +88,29 @@ QString QtPlatform::save_file_name(const QString& title, const QString& suggeste
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
+std::unique_ptr<QFileDialog> make_open_dialog(QWidget* parent, const QString& title,
+                                              const QString& filter) {
+    auto dialog = std::make_unique<QFileDialog>(parent, title, QString(), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog gives the name what is left once size, type and date are shown whole,
+    // at every scale; a desktop's own dialog lays itself out.
+    if (auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+    return dialog;
+}
+
 QString QtPlatform::open_file_name(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, filter);
+    const auto dialog = make_open_dialog(QApplication::activeWindow(), title, filter);
+    return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()
+               ? dialog->selectedFiles().constFirst()
+               : QString();
 }
 
 QString default_cache_folder() {

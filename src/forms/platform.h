@@ -11,7 +11,9 @@
 #include <vector>
 
 class Form;
+class QFileDialog;
 class QMessageBox;
+class QWidget;
 
 // The saved settings as the store holds them at the moment they are read.
 struct StoredSettings {
@@ -106,6 +108,9 @@ class QtPlatform : public Platform {
 // The message box the desktop shows: the text can be selected and copied (an address, a
 // mail's subject, a file's path), with the mouse or the keyboard.
 std::unique_ptr<QMessageBox> make_message_box(const QString& text, const QString& title);
+// The dialog that picks a file to open, its columns shown whole.
+std::unique_ptr<QFileDialog> make_open_dialog(QWidget* parent, const QString& title,
+                                              const QString& filter);
 
 // The clock reading to the second.
 QDateTime to_second(const QDateTime& moment);

@@ -11,6 +11,21 @@ QString answer_key(const QString& text) {
     return strip_spaces(text.toUpper());
 }
 const char letters[] = " ABCDEF";
+
+// The explanation, then what the bank file says about each choice under the letter the
+// choice has on the screen now.
+QStringList explanation_lines(const QuestionRecord& q) {
+    QStringList lines;
+    if (!q.explanation.isEmpty()) {
+        lines << q.explanation;
+    }
+    for (std::size_t i = 1; i <= 6; ++i) {
+        if (!is_blank(q.answer_text[i]) && !q.choice_feedback[i].isEmpty()) {
+            lines << QLatin1Char(letters[i]) + QStringLiteral(": ") + q.choice_feedback[i];
+        }
+    }
+    return lines;
+}
 }  // namespace
 
 bool typed_answer_right(const QString& typed, const QuestionRecord& question) {
@@ -77,7 +92,7 @@ QString answer_window_text(const QuestionRecord& q, std::int16_t status) {
     } else {
         text += q.answer_text[1] + crlf + crlf + q.question_text;
     }
-    return text + crlf + crlf + q.explanation + crlf + crlf + q.reference;
+    return text + crlf + crlf + explanation_lines(q).join(crlf) + crlf + crlf + q.reference;
 }
 
 QString answer_summary(const QuestionRecord& q, std::int16_t status) {
@@ -96,19 +111,18 @@ QString answer_summary(const QuestionRecord& q, std::int16_t status) {
         {right ? QStringLiteral("Great Job.") : QStringLiteral("Incorrect."),
          (right ? QStringLiteral("The answer(s): ") : QStringLiteral("The correct answer(s): ")) +
              answers.join(QStringLiteral("; ")),
-         q.explanation});
+         explanation_lines(q).join(crlf)});
 }
 
-QString corrections_subject(int question_id, const QString& test_title,
-                            const QString& product_id) {
+QString corrections_subject(int question_id, const QString& test_title, const QString& product_id) {
     const QString eight(8, QLatin1Char(' '));
     return QStringLiteral("Question ID (QID)= ") + number_text(question_id).trimmed() + eight +
            QStringLiteral("Test Name=") + test_title + eight + QStringLiteral("Product ID=") +
            product_id + QStringLiteral("    ");
 }
 
-QString corrections_link(const QString& author_email, int question_id,
-                         const QString& test_title, const QString& product_id) {
+QString corrections_link(const QString& author_email, int question_id, const QString& test_title,
+                         const QString& product_id) {
     QString link = QStringLiteral("mailto:") + author_email + QStringLiteral("?subject=") +
                    corrections_subject(question_id, test_title, product_id);
     return link.replace(QLatin1Char(' '), QLatin1String("%20"));
@@ -120,6 +134,13 @@ QString no_mail_program_message(const QString& author_email, const QString& subj
                "No mail program could be opened. Please write your correction to %1 with "
                "this subject:\n\n%2")
         .arg(author_email, subject.trimmed());
+}
+
+QString no_author_message(const QString& bank_name) {
+    return QStringLiteral(
+               "The questions of %1 come from a bank file, and the file names no author to "
+               "write to. Please send your correction to whoever gave you the file.")
+        .arg(bank_name);
 }
 
 double minutes_left(std::int16_t limit_minutes, qint64 elapsed_seconds) {

@@ -42,16 +42,17 @@ QString answer_window_text(const QuestionRecord& question, std::int16_t status);
 QString answer_summary(const QuestionRecord& question, std::int16_t status);
 
 // The mailto link for reporting an error in a question, every space written as %20.
-QString corrections_link(const QString& author_email, int question_id,
-                         const QString& test_title, const QString& product_id);
+QString corrections_link(const QString& author_email, int question_id, const QString& test_title,
+                         const QString& product_id);
 
 // The subject of that mail, as the author reads it.
-QString corrections_subject(int question_id, const QString& test_title,
-                            const QString& product_id);
+QString corrections_subject(int question_id, const QString& test_title, const QString& product_id);
 
 // What the answer window says when the desktop has no mail program for that link: where to
 // write and the subject the mail would have had, on a line of its own to copy.
 QString no_mail_program_message(const QString& author_email, const QString& subject);
+// What the corrections button says for a bank file, whose formats name no author to write to.
+QString no_author_message(const QString& bank_name);
 
 // Minutes left of a timed test, to a tenth, falling in 6-second steps.
 double minutes_left(std::int16_t limit_minutes, qint64 elapsed_seconds);

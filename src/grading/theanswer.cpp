@@ -34,6 +34,11 @@ void TheAnswer::build() {
     Closeb_->on_click = [this] { hide(); };
     mail->on_click = [this] {
         const ProductInfo& info = program.info;
+        // The built-in author answers for the built-in questions only.
+        if (program.opened_bank) {
+            program.message_box(no_author_message(program.bank_name()), info.product_name);
+            return;
+        }
         const int question_id = program.run.current_question.question_id;
         if (!program.platform.open_url(corrections_link(info.author_email, question_id,
                                                         info.test_title, info.product_id))) {
@@ -41,7 +46,7 @@ void TheAnswer::build() {
                 no_mail_program_message(
                     info.author_email,
                     corrections_subject(question_id, info.test_title, info.product_id)),
-                QStringLiteral("veltrixtest"));
+                info.product_name);
         }
     };
 }

@@ -32,7 +32,7 @@ QByteArray history_csv(const std::vector<Attempt>& attempts) {
         const QStringList fields{
             local_time_text(a.started),
             a.bank.name,
-            QString::number(a.quiz),
+            a.quiz_name.isEmpty() ? QString::number(a.quiz) : a.quiz_name,
             kind_name(a.kind),
             ending_name(a.ending),
             QString::number(a.questions),

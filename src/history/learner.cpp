@@ -52,6 +52,7 @@ void LearnerHistory::test_started(const TestOptions& o, TestRun& run) {
     AttemptStart start;
     start.bank = bank;
     start.quiz = run.quiz_number;
+    start.quiz_name = quiz_names.value(run.quiz_number - 1);
     start.kind = run.kind;
     start.questions = run.test_length;
     start.started = run.start_time;
@@ -120,8 +121,13 @@ QString LearnerHistory::results_line(const TestRun& run) {
     }
     const EarlierScores earlier = s->earlier_scores(bank, run.quiz_number, run.kind, run.attempt);
     settle();
+    Attempt now;
+    now.kind = run.kind;
+    now.ending = run.ending;
+    now.questions = run.test_length;
+    now.right = run.right_count;
     const bool sound = s->is_open() && s->fault() == HistoryStore::Fault::none;
-    return sound ? comparison_text(earlier, run.kind) : QString();
+    return sound ? comparison_text(earlier, now) : QString();
 }
 
 bool LearnerHistory::forget() {
@@ -146,11 +152,22 @@ QString given_answer(const QuestionRecord& record) {
     return letters;
 }
 
-QString comparison_text(const EarlierScores& earlier, TestKind kind) {
-    if (earlier.count == 0) {
-        return kind == TestKind::missed
-                   ? QStringLiteral("This was your first practice of the missed questions.")
-                   : QStringLiteral("This was your first attempt at this quiz.");
+QString comparison_text(const EarlierScores& earlier, const Attempt& now) {
+    if (now.kind == TestKind::missed) {
+        return QStringLiteral("Tests of the missed questions only do not count in your best.");
     }
-    return QStringLiteral("Best so far: %1%. Last time: %2%.").arg(earlier.best).arg(earlier.last);
+    const QString best = QStringLiteral("Your best before this test: %1%.").arg(earlier.best);
+    if (!now.counts_in_scores()) {
+        const QString quit = QStringLiteral("A test that was quit does not count in your best.");
+        return earlier.count == 0 ? quit : quit + QLatin1Char(' ') + best;
+    }
+    if (earlier.count == 0) {
+        return QStringLiteral("This is your first finished test of this quiz.");
+    }
+    const int percent = now.percent();
+    return best + QLatin1Char(' ') +
+           (percent > earlier.best ? QStringLiteral("This is your new best.")
+            : percent == earlier.best
+                ? QStringLiteral("You equalled it.")
+                : QStringLiteral("Your last finished test: %1%.").arg(earlier.last));
 }

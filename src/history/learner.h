@@ -25,6 +25,7 @@ class LearnerHistory {
     std::function<void(const QString& message)> tell;
 
     BankKey bank = BankKey::built_in();
+    QStringList quiz_names;  // a bank file's, by quiz number from 1; none for the built-in bank
 
     // With a class joined, its statements go to the outbox with every write; none: no class.
     void set_statement_source(StatementSource* source);
@@ -67,5 +68,6 @@ class LearnerHistory {
 // ("BD"), or the typed text.
 QString given_answer(const QuestionRecord& record);
 
-// "Best so far: 86%. Last time: 71%." or the first attempt.
-QString comparison_text(const EarlierScores& earlier, TestKind kind);
+// The test just ended against the earlier tests that count in the scores, as My Progress
+// counts them: "Your best before this test: 19%. This is your new best."
+QString comparison_text(const EarlierScores& earlier, const Attempt& now);

@@ -66,7 +66,7 @@ const char* const schema_steps[] = {
     " record INTEGER NOT NULL,"
     " asked INTEGER NOT NULL, missed INTEGER NOT NULL, last_right INTEGER NOT NULL,"
     " PRIMARY KEY (bank, bank_hash, quiz, record)) WITHOUT ROWID;",
-    // Statements for a class's record store, oldest first by row. A sender claims waiting
+    // 1 -> 2: statements for a class's record store, oldest first by row. A sender claims waiting
     // rows for a while (its name and the moment the claim lapses), so that two copies of the
     // program never post the same statement at once, and one that was killed lets go by
     // itself.
@@ -81,6 +81,9 @@ const char* const schema_steps[] = {
     " claim_until INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX outbox_waiting ON outbox (state, id);"
     "CREATE INDEX outbox_of_attempt ON outbox (attempt, state);",
+    // 2 -> 3: a bank file's quizzes are known by name, and the file is not at hand when the
+    // history is exported.
+    "ALTER TABLE attempts ADD COLUMN quiz_name TEXT NOT NULL DEFAULT '';",
 };
 static_assert(std::size(schema_steps) == HistoryStore::schema_version);
 

@@ -31,6 +31,7 @@ QString ending_name(TestEnding ending);  // "finished", "quit", "time", "not fin
 struct AttemptStart {
     BankKey bank;
     int quiz = 1;
+    QString quiz_name;  // a bank file's name of the quiz; none for the built-in bank
     TestKind kind = TestKind::quiz;
     int questions = 0;  // the test's own length
     QDateTime started;  // stored in UTC
@@ -63,6 +64,7 @@ struct Attempt {
     qint64 id = 0;
     BankKey bank;
     int quiz = 0;
+    QString quiz_name;  // empty for the built-in bank's quizzes
     TestKind kind = TestKind::quiz;
     QDateTime started;  // UTC
     TestEnding ending = TestEnding::not_finished;
@@ -71,6 +73,10 @@ struct Attempt {
     int right = 0;
     qint64 seconds = -1;  // -1 while not finished
     int percent() const;  // truncated share of the questions answered right
+    // The best, the latest and the average count whole-quiz tests that were finished or whose
+    // time ran out: a test quit after one question or of the missed questions only would
+    // read as a score of the whole quiz.
+    bool counts_in_scores() const;
 };
 
 // A question of a quiz as the learner has done on it over all their tests.
@@ -102,7 +108,7 @@ class HistoryStore {
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    static constexpr int schema_version = 2;
+    static constexpr int schema_version = 3;
 
     enum class Repair { move_damaged_aside, leave_as_is };
     // Opens (creating or migrating the file). A damaged file is moved aside, never deleted,
@@ -127,13 +133,17 @@ class HistoryStore {
 
     // The tests of a quiz that reached the results screen, oldest first.
     std::vector<Attempt> finished_attempts(const BankKey& bank, int quiz);
+    // Every test of a quiz, those cut short (the program killed, the machine off) among them,
+    // oldest first.
+    std::vector<Attempt> quiz_attempts(const BankKey& bank, int quiz);
     // Every stored test of every bank, oldest first.
     std::vector<Attempt> all_attempts();
     // Records whose most recent graded answer was wrong, in bank order.
     std::vector<int> missed_records(const BankKey& bank, int quiz);
     // The questions missed most often, most missed first.
     std::vector<QuestionHistory> most_missed(const BankKey& bank, int quiz, int limit);
-    // The tests of this quiz and kind that reached the results screen before `attempt`.
+    // The tests of this quiz and kind before `attempt` that count in the scores (finished or
+    // timed out).
     EarlierScores earlier_scores(const BankKey& bank, int quiz, TestKind kind, qint64 attempt);
     // How much is kept, for the question before forgetting it.
     struct Size {
@@ -171,6 +181,7 @@ class HistoryStore {
     bool queue(QSqlQuery& q, qint64 attempt, const std::vector<OutboxStatement>& statements);
     void set_busy_timeout(int ms);
     bool migrate();
+    std::vector<Attempt> read_attempts(const BankKey& bank, int quiz, const QString& condition);
     bool fail(const QString& what, int code, const QString& detail);
     void move_aside();
     void close();

@@ -43,7 +43,7 @@ TestEnding ending_from(const QVariant& value) {
 
 const char* const attempt_columns =
     "SELECT id, bank, bank_hash, quiz, kind, started, ended, questions, answered, right_count,"
-    " seconds FROM attempts ";
+    " seconds, quiz_name FROM attempts ";
 
 Attempt attempt_from(const QSqlQuery& q) {
     Attempt a;
@@ -57,6 +57,7 @@ Attempt attempt_from(const QSqlQuery& q) {
     a.answered = q.value(8).toInt();
     a.right = q.value(9).toInt();
     a.seconds = q.value(10).isNull() ? -1 : q.value(10).toLongLong();
+    a.quiz_name = q.value(11).toString();
     return a;
 }
 
@@ -75,7 +76,20 @@ int Attempt::percent() const {
     return int(100LL * std::clamp(right, 0, questions) / questions);
 }
 
+bool Attempt::counts_in_scores() const {
+    return kind == TestKind::quiz && (ending == TestEnding::finished || ending == TestEnding::time);
+}
+
 std::vector<Attempt> HistoryStore::finished_attempts(const BankKey& bank, int quiz) {
+    return read_attempts(bank, quiz, QStringLiteral(" AND ended IS NOT NULL"));
+}
+
+std::vector<Attempt> HistoryStore::quiz_attempts(const BankKey& bank, int quiz) {
+    return read_attempts(bank, quiz, {});
+}
+
+std::vector<Attempt> HistoryStore::read_attempts(const BankKey& bank, int quiz,
+                                                 const QString& condition) {
     std::vector<Attempt> attempts;
     if (!ready()) {
         return attempts;
@@ -83,8 +97,8 @@ std::vector<Attempt> HistoryStore::finished_attempts(const BankKey& bank, int qu
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
     q.prepare(QLatin1String(attempt_columns) +
-              QStringLiteral("WHERE bank = ? AND bank_hash = ? AND quiz = ? AND ended IS NOT NULL"
-                             " ORDER BY id"));
+              QStringLiteral("WHERE bank = ? AND bank_hash = ? AND quiz = ?") + condition +
+              QStringLiteral(" ORDER BY id"));
     bind_quiz(q, bank, quiz);
     if (!q.exec()) {
         fail(QStringLiteral("read"), primary_code(q.lastError()), q.lastError().text());
@@ -170,7 +184,7 @@ EarlierScores HistoryStore::earlier_scores(const BankKey& bank, int quiz, TestKi
     q.prepare(QStringLiteral(
         "SELECT CASE WHEN questions > 0 THEN 100 * MIN(MAX(right_count, 0), questions) / questions"
         " ELSE 0 END FROM attempts WHERE bank = ? AND bank_hash = ? AND quiz = ? AND kind = ?"
-        " AND ended IS NOT NULL AND id < ? ORDER BY id DESC"));
+        " AND ended IN ('finished', 'time') AND id < ? ORDER BY id DESC"));
     bind_quiz(q, bank, quiz);
     q.addBindValue(kind_name(kind));
     q.addBindValue(attempt > 0 ? attempt : std::numeric_limits<qint64>::max());

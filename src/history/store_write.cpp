@@ -47,15 +47,15 @@ qint64 HistoryStore::begin_attempt(const AttemptStart& s) {
             q.prepare(QStringLiteral(
                 "INSERT INTO attempts (bank, bank_hash, quiz, kind, questions, started,"
                 " random_questions, random_answers, answer_when_wrong, answer_when_right,"
-                " live_score, back_button, timed, time_limit_minutes)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                " live_score, back_button, timed, time_limit_minutes, quiz_name)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             for (const QVariant& v :
                  {text(s.bank.name), text(s.bank.hash), QVariant(s.quiz),
                   QVariant(kind_name(s.kind)), QVariant(s.questions), QVariant(utc_text(s.started)),
                   QVariant(int(s.random_questions)), QVariant(int(s.random_answers)),
                   QVariant(int(s.answer_when_wrong)), QVariant(int(s.answer_when_right)),
                   QVariant(int(s.live_score)), QVariant(int(s.back_button)), QVariant(int(s.timed)),
-                  QVariant(s.time_limit_minutes)}) {
+                  QVariant(s.time_limit_minutes), text(s.quiz_name)}) {
                 q.addBindValue(v);
             }
             if (!q.exec()) {

@@ -30,6 +30,9 @@ QString attempt_entry(const Attempt& a) {
     if (a.kind == TestKind::missed) {
         ended += QStringLiteral(", missed questions only");
     }
+    if (!a.counts_in_scores()) {
+        ended += QStringLiteral(", not counted");
+    }
     const qint64 minutes = a.seconds < 0 ? 0 : (a.seconds + 59) / 60;
     return QStringLiteral("%1, %2%, %3 of %4 right, %5 min, %6")
         .arg(a.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
@@ -53,19 +56,26 @@ QString totals_text(const std::vector<Attempt>& attempts) {
     if (attempts.empty()) {
         return QStringLiteral("No tests of this quiz yet.");
     }
-    int best = 0;
+    std::vector<int> counted;
     for (const Attempt& a : attempts) {
-        best = std::max(best, a.percent());
+        if (a.counts_in_scores()) {
+            counted.push_back(a.percent());
+        }
     }
-    const std::size_t five = std::min<std::size_t>(5, attempts.size());
+    if (counted.empty()) {
+        return QStringLiteral("Finished whole-quiz tests: none yet, so no best or average.");
+    }
+    const std::size_t five = std::min<std::size_t>(5, counted.size());
     int sum = 0;
-    for (std::size_t i = attempts.size() - five; i < attempts.size(); ++i) {
-        sum += attempts[i].percent();
+    for (std::size_t i = counted.size() - five; i < counted.size(); ++i) {
+        sum += counted[i];
     }
-    return QStringLiteral("Tests: %1. Best: %2%. Latest: %3%. Average of the last %4: %5%.")
-        .arg(attempts.size())
-        .arg(best)
-        .arg(attempts.back().percent())
+    return QStringLiteral(
+               "Finished whole-quiz tests: %1. Best: %2%. Latest: %3%. Average of the last %4: "
+               "%5%.")
+        .arg(counted.size())
+        .arg(*std::max_element(counted.begin(), counted.end()))
+        .arg(counted.back())
         .arg(five == 1 ? QStringLiteral("one") : QString::number(five))
         .arg(sum / int(five));
 }

@@ -7,11 +7,12 @@
 
 // What the progress window says about a quiz's tests, in words a screen reader reads too.
 
-// "2026-01-05 09:00, 86%, 44 of 51 right, 12 min, finished"
+// "2026-01-05 09:00, 86%, 44 of 51 right, 12 min, finished"; a test that does not count in
+// the scores says so.
 QString attempt_entry(const Attempt& attempt);
 // "Missed 3 of 4 times, last answer wrong: <question>"
 QString missed_entry(const QuestionHistory& question, const QString& question_text);
-// "Tests: 5. Best: 86%. Latest: 71%. Average of the last five: 78%."
+// "Finished whole-quiz tests: 5. Best: 86%. Latest: 71%. Average of the last five: 78%."
 QString totals_text(const std::vector<Attempt>& attempts);
 // What the learner loses by forgetting.
 QString forget_question(const HistoryStore::Size& size, const QString& file);

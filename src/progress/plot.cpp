@@ -25,13 +25,113 @@ void mark(QPainter& p, const QPointF& at, TestEnding ending, qreal r) {
             p.drawPolygon(corners, 3);
             break;
         }
+        case TestEnding::not_finished:
+            p.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
+            p.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+            break;
         default:
             p.setBrush(Qt::black);
             p.drawEllipse(at, r, r);
             break;
     }
 }
+
+// The highest score among the tests that count; the first of equals. -1 when none counts.
+int best_index(const std::vector<PlotPoint>& points) {
+    int best = -1;
+    for (int i = 0; i < int(points.size()); ++i) {
+        const PlotPoint& point = points[std::size_t(i)];
+        if (point.counted && (best < 0 || point.percent > points[std::size_t(best)].percent)) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+qreal step_of(const QRectF& area, int n) {
+    return area.width() / std::max(n, 1);
+}
+
+qreal mark_radius(qreal step) {
+    return std::clamp<qreal>(step / 3, 1.5, 4.5);
+}
+
+QPainterPath line_through(const std::vector<PlotPoint>& points, const QRectF& area, qreal ratio) {
+    QPainterPath line;
+    const int n = int(points.size());
+    for (int i = 0; i < n; ++i) {
+        const QPointF at = plot_position(i, n, points[std::size_t(i)].percent, area, ratio);
+        i == 0 ? line.moveTo(at) : line.lineTo(at);
+    }
+    return line;
+}
+
+QString best_text(const std::vector<PlotPoint>& points, int best) {
+    return QStringLiteral("best %1%").arg(points[std::size_t(best)].percent);
+}
+
+// Above the ring, below it, beside it, then farther to either side: the first place inside
+// the plot that neither the line nor a mark crosses; above it when every place is crossed.
+QRectF label_rect(const QSizeF& size, qreal ratio, const std::vector<PlotPoint>& points,
+                  const QFontMetricsF& metrics) {
+    const int best = best_index(points);
+    if (best < 0) {
+        return {};
+    }
+    const QRectF area = plot_area(size);
+    const int n = int(points.size());
+    const qreal r = mark_radius(step_of(area, n));
+    const QPointF top = plot_position(best, n, points[std::size_t(best)].percent, area, ratio);
+    const qreal width = metrics.horizontalAdvance(best_text(points, best)) + 4;
+    const qreal height = 16;
+    const qreal ring = r + 6;
+    QPainterPathStroker stroker;
+    stroker.setWidth(3);
+    QPainterPath taken = stroker.createStroke(line_through(points, area, ratio));
+    for (int i = 0; i < n; ++i) {
+        const QPointF at = plot_position(i, n, points[std::size_t(i)].percent, area, ratio);
+        taken.addRect(QRectF(at.x() - r - 1, at.y() - r - 1, 2 * r + 2, 2 * r + 2));
+    }
+    taken.addEllipse(top, r + 5, r + 5);  // the ring
+    taken.setFillRule(Qt::WindingFill);
+    const QPointF offsets[] = {{-width / 2, -ring - height},
+                               {-width / 2, ring},
+                               {ring, -ring - height},
+                               {-ring - width, -ring - height},
+                               {ring, ring},
+                               {-ring - width, ring},
+                               {ring, -height / 2},
+                               {-ring - width, -height / 2}};
+    std::vector<QPointF> corners;
+    for (const QPointF& offset : offsets) {
+        corners.push_back(top + offset);
+    }
+    // Then farther along the score's own height, to either side.
+    for (qreal shift = ring + 8; shift < area.width(); shift += 8) {
+        corners.push_back({top.x() - shift - width, top.y() - height / 2});
+        corners.push_back({top.x() + shift, top.y() - height / 2});
+    }
+    QRectF first;
+    for (const QPointF& corner : corners) {
+        const QRectF place(std::clamp(corner.x(), area.left(), area.right() - width),
+                           std::clamp(corner.y(), area.top(), area.bottom() - height), width,
+                           height);
+        if (first.isNull()) {
+            first = place;
+        }
+        if (!taken.intersects(place)) {
+            return place;
+        }
+    }
+    return first;
+}
 }  // namespace
+
+QRectF best_label_rect(const QSizeF& size, qreal ratio, const std::vector<PlotPoint>& points) {
+    QFont font;
+    font.setPointSizeF(8);
+    return label_rect(size, ratio, points, QFontMetricsF(font));
+}
 
 QRectF plot_area(const QSizeF& size) {
     // Room on the left for the percentages, below for the test numbers, above for the key.
@@ -74,7 +174,7 @@ void paint_plot(QPainter& p, const QSizeF& size, qreal ratio,
 
     const int n = int(points.size());
     // Test numbers under the axis, as many as fit.
-    const qreal step = area.width() / std::max(n, 1);
+    const qreal step = step_of(area, n);
     const int every = std::max(1, int(std::ceil(metrics.horizontalAdvance(QStringLiteral("8888")) /
                                                 std::max<qreal>(step, 1))));
     for (int i = 0; i < n; i += every) {
@@ -84,12 +184,13 @@ void paint_plot(QPainter& p, const QSizeF& size, qreal ratio,
     }
 
     // Key.
-    const qreal r = std::clamp<qreal>(step / 3, 1.5, 4.5);
+    const qreal r = mark_radius(step);
     qreal x = area.left() + 6;
     p.setRenderHint(QPainter::Antialiasing, true);
     for (auto [ending, text] :
          {std::pair{TestEnding::finished, "finished"}, std::pair{TestEnding::quit, "quit"},
-          std::pair{TestEnding::time, "time ran out"}}) {
+          std::pair{TestEnding::time, "time ran out"},
+          std::pair{TestEnding::not_finished, "not finished"}}) {
         p.setPen(QPen(Qt::black, 1));
         mark(p, QPointF(x + 4, 12), ending, 4);
         p.drawText(QRectF(x + 12, 2, 120, 20), Qt::AlignLeft | Qt::AlignVCenter,
@@ -101,20 +202,9 @@ void paint_plot(QPainter& p, const QSizeF& size, qreal ratio,
         return;
     }
 
-    int best = 0;
-    for (int i = 1; i < n; ++i) {
-        if (points[std::size_t(i)].percent > points[std::size_t(best)].percent) {
-            best = i;
-        }
-    }
-    QPainterPath line;
-    for (int i = 0; i < n; ++i) {
-        const QPointF at = plot_position(i, n, points[std::size_t(i)].percent, area, ratio);
-        i == 0 ? line.moveTo(at) : line.lineTo(at);
-    }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 1.5));
-    p.drawPath(line);
+    p.drawPath(line_through(points, area, ratio));
     p.setPen(QPen(Qt::black, 1));
     if (step >= 4) {
         for (int i = 0; i < n; ++i) {
@@ -122,15 +212,18 @@ void paint_plot(QPainter& p, const QSizeF& size, qreal ratio,
             mark(p, plot_position(i, n, point.percent, area, ratio), point.ending, r);
         }
     }
+    const int best = best_index(points);
+    if (best < 0) {
+        return;  // no test counts: no best
+    }
     const QPointF top = plot_position(best, n, points[std::size_t(best)].percent, area, ratio);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 1.5));
     p.drawEllipse(top, r + 4, r + 4);
-    const QString best_text = QStringLiteral("best %1%").arg(points[std::size_t(best)].percent);
-    const qreal width = metrics.horizontalAdvance(best_text) + 4;
-    const qreal text_x = std::clamp(top.x() - width / 2, area.left(), area.right() - width);
-    const qreal text_y = top.y() - r - 22 < area.top() - 4 ? top.y() + r + 6 : top.y() - r - 22;
-    p.drawText(QRectF(text_x, text_y, width, 16), Qt::AlignCenter, best_text);
+    const QRectF label = label_rect(size, ratio, points, metrics);
+    // Where every place is crossed, the label hides the line under it.
+    p.fillRect(label, Qt::white);
+    p.drawText(label, Qt::AlignCenter, best_text(points, best));
 }
 
 QImage render_plot(const QSize& size, qreal ratio, const std::vector<PlotPoint>& points) {

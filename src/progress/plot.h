@@ -11,6 +11,7 @@
 struct PlotPoint {
     int percent = 0;
     TestEnding ending = TestEnding::finished;
+    bool counted = true;  // among the tests the best is taken from
 };
 
 // Where the plot puts its points: attempt i of n (from 0) at `percent`, inside `area`, the
@@ -18,10 +19,14 @@ struct PlotPoint {
 QPointF plot_position(int i, int n, int percent, const QRectF& area, qreal pixel_ratio);
 // The rectangle between the axes of a plot of this size.
 QRectF plot_area(const QSizeF& size);
+// Where the best score's label goes: by its ring, where the line does not run; empty when
+// no test counts.
+QRectF best_label_rect(const QSizeF& size, qreal pixel_ratio, const std::vector<PlotPoint>& points);
 
 // Draws the scores in black on white, readable without colour: a line through them, a
-// filled circle for a finished test, an open square for one quit and an open triangle for
-// one whose time ran out, a ring around the best, and labelled axes.
+// filled circle for a finished test, an open square for one quit, an open triangle for one
+// whose time ran out and a cross for one cut short, a ring around the best of those counted
+// with its label clear of the line, and labelled axes.
 void paint_plot(QPainter& painter, const QSizeF& size, qreal pixel_ratio,
                 const std::vector<PlotPoint>& points);
 

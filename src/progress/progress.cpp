@@ -45,6 +45,11 @@ void Progress::build() {
         QStringLiteral("Questions missed most often (double click to view one):"));
     c_.missed = add(ControlKind::list_box, QStringLiteral("missed"), 120, 4455, 9360, 1425);
     c_.missed->set_accessible_name(QStringLiteral("Questions missed most often"));
+    // Entries wrap, at every scale, rather than lose their ends on the right.
+    for (Control* list : {c_.attempts, c_.missed}) {
+        list->as<QListWidget>()->setWordWrap(true);
+        list->as<QListWidget>()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     c_.view = add(ControlKind::button, QStringLiteral("view"), 120, 6000, 2055, 375,
                   QStringLiteral("Show the Question"));
     c_.export_button = add(ControlKind::button, QStringLiteral("export"), 3960, 6000, 1455, 375,
@@ -100,7 +105,7 @@ void Progress::show_quiz(int quiz) {
     std::vector<Attempt> attempts;
     missed_.clear();
     if (store) {
-        attempts = store->finished_attempts(history.bank, quiz_);
+        attempts = store->quiz_attempts(history.bank, quiz_);
         missed_ = store->most_missed(history.bank, quiz_, 50);
         history.settle();
     }
@@ -111,7 +116,7 @@ void Progress::show_quiz(int quiz) {
         entries << attempt_entry(*it);
     }
     for (const Attempt& a : attempts) {
-        points.push_back({a.percent(), a.ending});
+        points.push_back({a.percent(), a.ending, a.counts_in_scores()});
     }
     plot_->set_points(std::move(points));
     auto* list = c_.attempts->as<QListWidget>();

@@ -9,8 +9,8 @@
 class PlotView;
 class Program;
 
-// "My Progress": for the quiz chosen in it, the scores of every test that reached the results
-// screen as a plot and as a list, the questions missed most often (each can be opened in the
+// "My Progress": for the quiz chosen in it, the scores of every test (those cut short too) as
+// a plot and as a list, the questions missed most often (each can be opened in the
 // answer window), the totals, the export of the whole history and forgetting it. Modal, over
 // the window it was opened from.
 class Progress : public Form {

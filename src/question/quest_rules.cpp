@@ -27,11 +27,13 @@ void arrange_answers(QuestionRecord& bank_record, QuestionRecord& on_screen,
     for (std::size_t i = 1; i <= 6; ++i) {
         on_screen.answer_text[i] = bank_record.answer_text[std::size_t(order[i])];
         on_screen.is_correct[i] = bank_record.is_correct[std::size_t(order[i])];
+        on_screen.choice_feedback[i] = bank_record.choice_feedback[std::size_t(order[i])];
         bank_record.arranged_from[i] = std::int16_t(order[i]);
     }
     on_screen.arranged_from = bank_record.arranged_from;
     bank_record.answer_text = on_screen.answer_text;
     bank_record.is_correct = on_screen.is_correct;
+    bank_record.choice_feedback = on_screen.choice_feedback;
 }
 
 QString choice_name(int slot, const QString& answer) {

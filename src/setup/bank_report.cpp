@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "program.h"
 
 BankReport::BankReport(Program& program)
     : Form(program, QStringLiteral("bank_report")), program(program) {}
+
+QString report_entry(const QString& line, const QString& file) {
+    const QString prefix = file + QLatin1Char(':');
+    return line.startsWith(prefix) ? line.mid(prefix.size()) : line;
+}
 
 QString bank_verdict(int usable) {
     if (usable <= 0) {
@@ -40,10 +44,11 @@ void BankReport::build() {
         QStringLiteral("Questions skipped or changed, by their line in the file:"));
     c_.report = add(ControlKind::list_box, QStringLiteral("report"), 120, 1575, 9360, 3645);
     c_.report->set_accessible_name(QStringLiteral("Check report"));
-    // A line longer than the list is scrolled to, never cut off.
+    // A line longer than the list wraps, so that its reason is seen without scrolling.
     auto* list = c_.report->as<QListWidget>();
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
+    list->setWordWrap(true);
     // A file of many thousand questions is reported at once and laid out a batch at a time,
     // while the window already answers.
     list->setLayoutMode(QListView::Batched);
@@ -60,16 +65,7 @@ void BankReport::build() {
     };
     c_.go_back->on_click = [this] { hide(); };
     c_.summary->on_key = [this](int key) { return press_default(key); };
-    c_.report->on_key = [this](int key) {
-        // Left and Right bring the rest of a long line into view.
-        if (key == Qt::Key_Left || key == Qt::Key_Right) {
-            c_.report->as<QListWidget>()->horizontalScrollBar()->triggerAction(
-                key == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
-                                    : QAbstractSlider::SliderSingleStepAdd);
-            return true;
-        }
-        return press_default(key);
-    };
+    c_.report->on_key = [this](int key) { return press_default(key); };
 }
 
 bool BankReport::press_default(int key) {
@@ -105,7 +101,13 @@ bool BankReport::ask(const QString& file, const QString& summary, const QStringL
         list->addItem(usable > 0 ? QStringLiteral("Every question can be used.")
                                  : QStringLiteral("The file holds no questions."));
     } else {
-        list->addItems(lines);
+        // The heading names the file: each line gives its line number and what was found.
+        QStringList entries;
+        entries.reserve(lines.size());
+        for (const QString& line : lines) {
+            entries << report_entry(line, file);
+        }
+        list->addItems(entries);
     }
     list->setCurrentRow(0);
 

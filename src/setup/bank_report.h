@@ -36,5 +36,9 @@ class BankReport : public Form {
     Program& program;
 };
 
+// A line of the check as the window lists it, under the file's name: "LINE: skipped: REASON"
+// without the file that the command line's report begins each line with.
+QString report_entry(const QString& line, const QString& file);
+
 // What the window says under the summary, for a file with `usable` questions that can be used.
 QString bank_verdict(int usable);

@@ -69,6 +69,14 @@ EarlyCommand early_request(int argc, const char* const argv[]) {
         return {EarlyRequest::none, {}, {}, {}, bank};
     }
     // A bank command stands alone: the options of windows mean nothing to it.
+    if (rest.last() == u"--check-bank") {
+        return wrong(QStringLiteral("--check-bank needs a file name (see veltrix-quiz --help)"));
+    }
+    if (rest.last() == u"--export-bank" ||
+        (rest.size() >= 2 && rest.at(rest.size() - 2) == u"--export-bank")) {
+        return wrong(QStringLiteral(
+            "--export-bank needs moodle or gift and a file name (see veltrix-quiz --help)"));
+    }
     if (rest.size() == 2 && rest.at(0) == u"--check-bank" && bank.isEmpty()) {
         return {EarlyRequest::check_bank, {}, rest.at(1), {}, {}};
     }

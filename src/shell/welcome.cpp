@@ -25,6 +25,22 @@ const QString licence_text = QStringLiteral(
     "\r\n"
     "Pressing the agree button on this screen means that you accept these terms.");
 
+// A bank file's questions are not the product's: neither its licence nor its author speak
+// for them.
+QString bank_file_terms(const QString& bank_name) {
+    return QStringLiteral(
+               "QUESTIONS FROM A BANK FILE\r\n"
+               "\r\n"
+               "This test asks the questions of the bank file %1. They were written by whoever "
+               "made the file, not by the authors of this practice test, and the file's own "
+               "terms apply to them; the file names no author.\r\n"
+               "\r\n"
+               "The program is provided as it is, without warranty of any kind.\r\n"
+               "\r\n"
+               "Pressing the agree button on this screen means that you accept these terms.")
+        .arg(bank_name);
+}
+
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 
@@ -100,7 +116,6 @@ void Welcome::on_load() {
         program.info.product_id = program.info.product_number;
     }
     show_bank_name();
-    ui().author_name2->set_text(program.info.author_email);
     program.run.questions_per_quiz = program.bank.question_count / 4;
     repaint();
     set_busy(false);
@@ -114,6 +129,10 @@ void Welcome::show_bank_name() {
         return;
     }
     ui().test_name->set_text(program.bank_name());
+    const bool built_in = !program.opened_bank;
+    ui().author_name2->set_text(built_in ? program.info.author_email
+                                         : QStringLiteral("not named in the file"));
+    ui().test_description->set_text(built_in ? licence_text : bank_file_terms(program.bank_name()));
     set_caption(program.bank_name() + QStringLiteral("    --  Veltrix Test Engine 2.40"));
 }
 

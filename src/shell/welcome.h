@@ -11,7 +11,8 @@ class Welcome : public Form {
     explicit Welcome(Program& program);
 
     void focus_agree();
-    // The bank's name in the title box and the caption.
+    // The bank's name in the title box and the caption; a bank file's terms and author in
+    // place of the product's.
     void show_bank_name();
 
   private:

@@ -1,9 +1,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include "running_test.h"
@@ -187,6 +191,38 @@ class TestCaptions : public QObject {
         }
         look_at(t.program.finalscore, faults);
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
+    // Open Bank's file dialog, as it opens: size, type and date shown whole beside the name.
+    void open_dialog_columns_fit() {
+        QTemporaryDir folder;
+        QFile bank(folder.filePath(QStringLiteral("autumn-term-questions.gift")));
+        QVERIFY(bank.open(QIODevice::WriteOnly));
+        bank.write(QByteArray(123456, 'x'));
+        bank.close();
+        const auto dialog = make_open_dialog(nullptr, QStringLiteral("Open Bank"),
+                                             QStringLiteral("Bank files (*.gift);;All files (*)"));
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->setDirectory(folder.path());
+        dialog->show();
+        auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(files);
+        QTRY_VERIFY(files->model()->rowCount(files->rootIndex()) > 0);
+        QCoreApplication::processEvents();
+        QHeaderView* header = files->header();
+        for (int column = 1; column <= 3; ++column) {
+            const int needed =
+                std::max(static_cast<QAbstractItemView*>(files)->sizeHintForColumn(column),
+                         header->sectionSizeHint(column));
+            QVERIFY2(header->sectionSize(column) >= needed,
+                     qPrintable(QStringLiteral("column %1: %2 of %3 px")
+                                    .arg(column)
+                                    .arg(header->sectionSize(column))
+                                    .arg(needed)));
+        }
+        QVERIFY(header->sectionViewportPosition(3) + header->sectionSize(3) <=
+                files->viewport()->width());
+        QVERIFY(header->sectionSize(0) >= files->fontMetrics().horizontalAdvance("autumn-term"));
     }
 };
 

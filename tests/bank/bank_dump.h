@@ -26,6 +26,9 @@ inline QString bank_dump(const BankReading& reading) {
                                .arg(QLatin1Char(char('A' + k - 1)))
                                .arg(q.is_correct[k] == 1 ? QLatin1Char('*') : QLatin1Char(' '))
                                .arg(text(q.answer_text[k]));
+                    if (!q.choice_feedback[k].isEmpty()) {
+                        out << QStringLiteral("      feedback: ") + text(q.choice_feedback[k]);
+                    }
                 }
             }
             if (!q.explanation.isEmpty()) {

@@ -177,6 +177,40 @@ class TestBankFiles : public QObject {
         }
     }
 
+    // Written out, each choice keeps its own feedback, and the general feedback stays as
+    // the file had it, with no letters folded in.
+    void choice_feedback_round_trip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        for (const char* name : {"gift_choice.gift", "gift_truefalse.gift", "gift_multi.gift",
+                                 "moodle_multichoice.xml", "moodle_truefalse.xml"}) {
+            for (const char* format : {"moodle", "gift"}) {
+                QTest::addRow("%s as %s", name, format) << name << format;
+            }
+        }
+    }
+    void choice_feedback_round_trip() {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        const BankFile bank = read_bank_bytes(name, contents(files_dir() + u'/' + name)).bank;
+        const QByteArray written = format == u"gift" ? write_gift(bank) : write_moodle_xml(bank);
+        const BankFile back = read_bank_bytes(QStringLiteral("back"), written).bank;
+        QCOMPARE(back.question_count(), bank.question_count());
+        int feedback = 0;
+        for (std::size_t q = 0; q < bank.quizzes.size(); ++q) {
+            for (std::size_t i = 0; i < bank.quizzes[q].questions.size(); ++i) {
+                const QuestionRecord& a = bank.quizzes[q].questions[i];
+                const QuestionRecord& b = back.quizzes[q].questions[i];
+                QCOMPARE(b.choice_feedback, a.choice_feedback);
+                QCOMPARE(b.explanation, a.explanation);
+                for (const QString& said : a.choice_feedback) {
+                    feedback += said.isEmpty() ? 0 : 1;
+                }
+            }
+        }
+        QVERIFY(feedback > 0);
+    }
+
     // A picture's name from the file never becomes a path: a name that would leave the
     // folder is refused when read, and again when kept, and nothing is written anywhere.
     void hostile_picture_names_data() {

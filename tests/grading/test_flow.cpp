@@ -399,7 +399,7 @@ class TestFlow : public QObject {
                      t.program.info.author_email +
                      " with this subject:\n\nQuestion ID (QID)= 3        Test Name=Corvane "
                      "Intro Quiz 2.4        Product ID=2329");
-        QCOMPARE(t.platform.messages[0].title, QString("veltrixtest"));
+        QCOMPARE(t.platform.messages[0].title, QString("Corvane Intro Quiz"));
         QVERIFY(open_under_message);
     }
 };

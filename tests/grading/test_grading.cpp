@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "grading/rules.h"
+#include "question/quest_rules.h"
 
 namespace {
 
@@ -201,6 +202,37 @@ class TestGrading : public QObject {
         QCOMPARE(::answer_window_text(q, 1),
                  QString("Great Job.\r\nThe answer(s):  C\r\n\r\nQ?\r\nA.)  Yes\r\nC.)  No"
                          "\r\n\r\n\r\n\r\n"));
+    }
+
+    // A bank file's feedback on a choice goes with the choice wherever the shuffle puts it,
+    // and is shown under the letter the screen gives it, after the explanation.
+    void choice_feedback_follows_the_screen_data() {
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<QString>("feedback");
+        QTest::newRow("as in the file") << QList<int>{0, 1, 2, 3, 0, 0, 0}
+                                        << "A: chown changes the owner\r\nC: umask sets the mask";
+        QTest::newRow("shuffled") << QList<int>{0, 2, 3, 1, 0, 0, 0}
+                                  << "B: umask sets the mask\r\nC: chown changes the owner";
+    }
+    void choice_feedback_follows_the_screen() {
+        QFETCH(QList<int>, order);
+        QFETCH(QString, feedback);
+        QuestionRecord file;
+        file.question_type = "single_answer";
+        file.question_text = "Which command changes a file's owner?";
+        file.answer_text = {"", "chown", "chgrp", "umask", "", "", ""};
+        file.is_correct = {0, 1, 0, 0, 0, 0, 0};
+        file.choice_feedback = {"", "chown changes the owner", "", "umask sets the mask", "", "",
+                                ""};
+        file.explanation = "Owners and groups are changed apart.";
+        QuestionRecord on_screen = file;
+        std::array<int, 7> arranged{};
+        std::copy(order.begin(), order.end(), arranged.begin());
+        arrange_answers(file, on_screen, arranged);
+        const QString why = "\r\n\r\nOwners and groups are changed apart.\r\n" + feedback;
+        QVERIFY2(::answer_window_text(on_screen, 1).contains(why + "\r\n\r\n"),
+                 qPrintable(::answer_window_text(on_screen, 1)));
+        QVERIFY(answer_summary(on_screen, 1).contains(QString(feedback).replace("\r\n", " ")));
     }
 
     void corrections_link_is_exact() {

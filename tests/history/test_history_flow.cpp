@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QListWidget>
+#include <QPainterPath>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -99,7 +100,7 @@ class TestHistoryFlow : public QObject {
             QCOMPARE(given.value(it.key()), it.value());
         }
         QCOMPARE(t.results(QStringLiteral("progress_line"))->text(),
-                 QStringLiteral("This was your first attempt at this quiz."));
+                 QStringLiteral("This is your first finished test of this quiz."));
         QVERIFY(t.platform.messages.empty());
     }
 
@@ -160,7 +161,7 @@ class TestHistoryFlow : public QObject {
         QCOMPARE(t.results(QStringLiteral("per"))->text(), QStringLiteral(" 66%"));
         QCOMPARE(t.results(QStringLiteral("List1"))->as<QListWidget>()->count(), 3);
         QCOMPARE(t.results(QStringLiteral("progress_line"))->text(),
-                 QStringLiteral("This was your first practice of the missed questions."));
+                 QStringLiteral("Tests of the missed questions only do not count in your best."));
         HistoryStore store(file_);
         QVERIFY(store.open());
         QCOMPARE(store.missed_records(BankKey::built_in(), 1), std::vector<int>{13});
@@ -184,11 +185,26 @@ class TestHistoryFlow : public QObject {
         quit_to_menu_and_agree(t);
         t.fix_order();
         t.start_quiz();
-        take_test(t, {});
+        take_test(t, {1, 2, 3, 4, 5});  // 90%
+        const QString better =
+            QStringLiteral("Your best before this test: 80%. This is your new best.");
+        QCOMPARE(t.results(QStringLiteral("progress_line"))->text(), better);
+        QVERIFY(t.program.finalscore.announcement().contains(better));
+        // A quit test is not counted, here as in My Progress.
+        quit_to_menu_and_agree(t);
+        t.fix_order();
+        t.start_quiz();
+        t.answer_and_next(true);
+        RunningTest::click(t.program.quest, QStringLiteral("quitquiz"));
         QCOMPARE(t.results(QStringLiteral("progress_line"))->text(),
-                 QStringLiteral("Best so far: 80%. Last time: 60%."));
-        QVERIFY(t.program.finalscore.announcement().contains(
-            QStringLiteral("Best so far: 80%. Last time: 60%.")));
+                 QStringLiteral("A test that was quit does not count in your best. Your best "
+                                "before this test: 90%."));
+        quit_to_menu_and_agree(t);
+        t.fix_order();
+        t.start_quiz();
+        take_test(t, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});  // 70%
+        QCOMPARE(t.results(QStringLiteral("progress_line"))->text(),
+                 QStringLiteral("Your best before this test: 90%. Your last finished test: 90%."));
     }
 
     // A damaged file is told once and moved aside; the test goes on and is kept afresh.
@@ -293,6 +309,14 @@ class TestHistoryFlow : public QObject {
         t.start_quiz();
         t.answer_and_next(false);
         RunningTest::click(t.program.quest, QStringLiteral("quitquiz"));
+        // A test cut short, as a killed program leaves it: begun, one answer, never ended.
+        AttemptStart cut;
+        cut.bank = BankKey::built_in();
+        cut.quiz = 1;
+        cut.questions = 51;
+        cut.started = QDateTime::currentDateTimeUtc();
+        HistoryStore* kept = t.program.history.store();
+        QVERIFY(kept->record_answer(kept->begin_attempt(cut), {9, 1, QStringLiteral("A"), true}));
         Progress& progress = t.program.progress;
         bool looked = false;
         t.platform.on_modal = [&](Form& form) {
@@ -301,15 +325,21 @@ class TestHistoryFlow : public QObject {
             }
             looked = true;
             auto* attempts = RunningTest::get(form, QStringLiteral("attempts"))->as<QListWidget>();
-            QCOMPARE(attempts->count(), 2);
-            QVERIFY(attempts->item(0)->text().contains(QStringLiteral(", 0%, 0 of 51 right")));
-            QVERIFY(attempts->item(0)->text().endsWith(QStringLiteral("quit")));
-            QVERIFY(attempts->item(1)->text().contains(QStringLiteral(", 96%, 49 of 51 right")));
-            QCOMPARE(progress.plot()->points().size(), std::size_t(2));
+            // The test cut short is listed and plotted; only the finished one counts.
+            QCOMPARE(attempts->count(), 3);
+            QVERIFY(
+                attempts->item(0)->text().endsWith(QStringLiteral("not finished, not counted")));
+            QVERIFY(attempts->item(1)->text().contains(QStringLiteral(", 0%, 0 of 51 right")));
+            QVERIFY(attempts->item(1)->text().endsWith(QStringLiteral("quit, not counted")));
+            QVERIFY(attempts->item(2)->text().contains(QStringLiteral(", 96%, 49 of 51 right")));
+            QVERIFY(attempts->item(2)->text().endsWith(QStringLiteral("finished")));
+            QCOMPARE(progress.plot()->points().size(), std::size_t(3));
             QCOMPARE(progress.plot()->points()[1].ending, TestEnding::quit);
-            QCOMPARE(
-                RunningTest::get(form, QStringLiteral("totals"))->text(),
-                QStringLiteral("Tests: 2. Best: 96%. Latest: 0%. Average of the last 2: 48%."));
+            QCOMPARE(progress.plot()->points()[2].ending, TestEnding::not_finished);
+            QVERIFY(!progress.plot()->points()[2].counted);
+            QCOMPARE(RunningTest::get(form, QStringLiteral("totals"))->text(),
+                     QStringLiteral("Finished whole-quiz tests: 1. Best: 96%. Latest: 96%. "
+                                    "Average of the last one: 96%."));
             QVERIFY(form.announcement().startsWith(QStringLiteral("My Progress, Quiz #1.")));
             // Slot 1 missed twice, slot 5 once.
             auto* missed = RunningTest::get(form, QStringLiteral("missed"))->as<QListWidget>();
@@ -331,14 +361,14 @@ class TestHistoryFlow : public QObject {
             RunningTest::click(form, QStringLiteral("export"));
             QFile csv(t.platform.save_as);
             QVERIFY(csv.open(QIODevice::ReadOnly));
-            QCOMPARE(csv.readAll().count('\n'), 3);
+            QCOMPARE(csv.readAll().count('\n'), 4);
             t.platform.confirms = false;
             RunningTest::click(form, QStringLiteral("forget"));
             QVERIFY(t.platform.messages.back().text.contains(
-                QStringLiteral("all 2 tests and 52 answers")));
+                QStringLiteral("all 3 tests and 53 answers")));
             QVERIFY(t.platform.messages.back().text.contains(file_));
             RunningTest::click(form, QStringLiteral("which_quiz(1)"));
-            QCOMPARE(attempts->count(), 2);
+            QCOMPARE(attempts->count(), 3);
             t.platform.confirms = true;
             RunningTest::click(form, QStringLiteral("forget"));
             QCOMPARE(attempts->count(), 0);
@@ -383,6 +413,49 @@ class TestHistoryFlow : public QObject {
         QVERIFY(qGray(image.pixel(x, row)) < 250);
         QCOMPARE(image.pixel(x, row - 1), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(x, row + 1), qRgb(255, 255, 255));
+    }
+
+    // The best score's label sits where the line does not run, inside the plot, for the
+    // best of the tests that count.
+    void best_label_keeps_clear_of_the_line_data() {
+        QTest::addColumn<QList<int>>("percents");
+        QTest::addColumn<int>("quit");  // the test of this index was quit; -1 none
+        QTest::newRow("one test") << QList<int>{60} << -1;
+        QTest::newRow("a peak") << QList<int>{20, 90, 30} << -1;
+        QTest::newRow("rising to full marks") << QList<int>{10, 40, 100} << -1;
+        QTest::newRow("best first, then a climb") << QList<int>{80, 10, 75, 79} << -1;
+        QTest::newRow("close scores around the best")
+            << QList<int>{50, 88, 90, 89, 87, 20, 60} << -1;
+        QTest::newRow("a quit test above the best") << QList<int>{40, 100, 70} << 1;
+        QTest::newRow("a term of practice")
+            << QList<int>{40, 55, 52, 60, 71, 65, 80, 78, 86, 84, 83, 85} << -1;
+    }
+    void best_label_keeps_clear_of_the_line() {
+        QFETCH(QList<int>, percents);
+        QFETCH(int, quit);
+        const QSizeF size(368, 209);  // the window's plot at its design size
+        std::vector<PlotPoint> points;
+        QPainterPath line;
+        const QRectF area = plot_area(size);
+        const int n = int(percents.size());
+        for (int i = 0; i < n; ++i) {
+            const bool counted = i != quit;
+            points.push_back(
+                {percents[i], counted ? TestEnding::finished : TestEnding::quit, counted});
+            const QPointF at = plot_position(i, n, percents[i], area, 1);
+            i == 0 ? line.moveTo(at) : line.lineTo(at);
+        }
+        const QRectF label = best_label_rect(size, 1, points);
+        QVERIFY(!label.isEmpty());
+        QVERIFY(area.contains(label));
+        QPainterPathStroker stroker;
+        stroker.setWidth(1.5);
+        QVERIFY2(!stroker.createStroke(line).intersects(label),
+                 qPrintable(QStringLiteral("label at %1,%2").arg(label.x()).arg(label.y())));
+        for (PlotPoint& point : points) {
+            point.counted = false;
+        }
+        QVERIFY(best_label_rect(size, 1, points).isEmpty());
     }
 
     // A history that cannot be kept changes nothing of the test.

@@ -162,12 +162,47 @@ class TestStore : public QObject {
         AttemptStart missed = quiz_start(1, 4);
         missed.kind = TestKind::missed;
         store.end_attempt(store.begin_attempt(missed), {TestEnding::finished, 4, 10});
+        // As My Progress counts: a quit test and one cut short do not count, one whose time
+        // ran out does.
+        store.end_attempt(store.begin_attempt(quiz_start()), {TestEnding::quit, 50, 5});
+        store.begin_attempt(quiz_start());
+        store.end_attempt(store.begin_attempt(quiz_start()), {TestEnding::time, 10, 60});
         const qint64 now = store.begin_attempt(quiz_start());
         const EarlierScores scores =
             store.earlier_scores(BankKey::built_in(), 1, TestKind::quiz, now);
-        QCOMPARE(scores.count, 3);
+        QCOMPARE(scores.count, 4);
         QCOMPARE(scores.best, 88);  // 45 of 51
-        QCOMPARE(scores.last, 39);  // 20 of 51
+        QCOMPARE(scores.last, 19);  // 10 of 51
+        int counted = 0;
+        for (const Attempt& a : store.quiz_attempts(BankKey::built_in(), 1)) {
+            counted += a.counts_in_scores() ? 1 : 0;
+        }
+        QCOMPARE(counted, scores.count);
+        QCOMPARE(store.quiz_attempts(BankKey::built_in(), 1).size(), std::size_t(8));
+    }
+
+    // A file of the first schema gains the quiz's name, and keeps its tests.
+    void first_schema_moves_forward() {
+        {
+            HistoryStore store(file());
+            QVERIFY(store.open());
+            fill(store);
+        }
+        {
+            OtherCopy old(file());
+            QVERIFY(old.exec(QStringLiteral("ALTER TABLE attempts DROP COLUMN quiz_name")));
+            QVERIFY(old.exec(QStringLiteral("PRAGMA user_version = 1")));
+        }
+        HistoryStore store(file());
+        QVERIFY(store.open());
+        QCOMPARE(store.all_attempts().size(), std::size_t(2));
+        AttemptStart named = quiz_start(2, 3);
+        named.bank = {QStringLiteral("linux-basics"), QStringLiteral("abc")};
+        named.quiz_name = QStringLiteral("Files, folders");
+        QVERIFY(store.begin_attempt(named) > 0);
+        const QByteArray csv = history_csv(store.all_attempts());
+        QVERIFY(csv.contains(",built-in,1,quiz,"));
+        QVERIFY(csv.contains(",linux-basics,\"Files, folders\",quiz,"));
     }
 
     void forget() {

@@ -56,8 +56,13 @@ grep -q __stack_chk_fail <<<"$elf" || fail "the program has no stack protector"
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/veltrix-quiz.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"
-# The settings are not all the program keeps: the history and the pictures of bank files too.
-manual=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$prefix/share/man/man1/veltrix-quiz.1" 2>/dev/null)
-grep -qi "only stored state" <<<"$manual" && fail "the manual calls the settings the only stored state"
+# FILES names every file the program writes, and claims none to be the only one.
+files=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/veltrix-quiz.1" 2>/dev/null |
+    sed -n '/^FILES/,/^EXIT STATUS/p')
+for written in veltrixtest.conf history.sqlite .cache/veltrixtest/pictures; do
+    grep -qF "$written" <<<"$files" || fail "the manual's FILES does not name $written"
+done
+grep -qiE 'only stored state|no other file is written' <<<"$files" &&
+    fail "the manual's FILES calls one file the only one"
 
 exit "$failed"

@@ -117,7 +117,9 @@ class TestBankReport : public QObject {
     void the_report_shows_what_the_check_found() {
         RunningTest t;
         const QString long_name = QString("questions of the autumn term ").repeated(8) + ".gift";
-        const QString long_line = long_name + ":4711: skipped: " + QString("why ").repeated(80);
+        const QString long_path = "/srv/banks/" + long_name;
+        const QString reason = QString("why ").repeated(80) + "at the end";
+        const QString long_line = long_path + ":4711: skipped: " + reason;
         auto ask = [&](const QString& file, const QStringList& lines, int usable,
                        const std::function<void(Form&)>& check) {
             t.platform.on_modal = check;
@@ -145,7 +147,8 @@ class TestBankReport : public QObject {
                                                     "Take tests from the 4 questions that can "
                                                     "be used, or go back."));
         });
-        ask("/srv/banks/" + long_name, some_lines + QStringList{long_line}, 4, [&](Form& report) {
+        const QStringList report_lines{long_path + ":3: skipped: an essay question", long_line};
+        ask(long_path, report_lines, 4, [&](Form& report) {
             // The heading keeps both ends of a long name and is read whole.
             QLabel* heading = control_of(report, "file_name")->as<QLabel>();
             QVERIFY(heading->text().startsWith("questions of the autumn"));
@@ -154,18 +157,19 @@ class TestBankReport : public QObject {
             QAccessibleInterface* read = QAccessible::queryAccessibleInterface(heading);
             QCOMPARE(read->text(QAccessible::Name), long_name);
             QCOMPARE(read->text(QAccessible::Description), "/srv/banks/" + long_name);
-            // Every line whole; the long one is scrolled to by Right.
-            QCOMPARE(entries(report), some_lines + QStringList{long_line});
+            // The path once, in the heading; each line from its number on, the long one
+            // wrapped within the list so that its reason is seen to the end.
+            const QString entry = "4711: skipped: " + reason;
+            QCOMPARE(entries(report), (QStringList{"3: skipped: an essay question", entry}));
             auto* list = control_of(report, "report")->as<QListWidget>();
             QAccessibleInterface* read_list = QAccessible::queryAccessibleInterface(list);
             QCOMPARE(read_list->text(QAccessible::Name), QString("Check report"));
             QCOMPARE(read_list->childCount(), 2);
-            QCOMPARE(read_list->child(1)->text(QAccessible::Name), long_line);
-            QVERIFY(list->horizontalScrollBar()->maximum() > 0);
-            list->setFocus();
-            QTest::keyClick(list, Qt::Key_Right);
-            QVERIFY(list->horizontalScrollBar()->value() > 0);
-            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(read_list->child(1)->text(QAccessible::Name), entry);
+            QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+            const QRect shown = list->visualItemRect(list->item(1));
+            QVERIFY(shown.height() >= 3 * list->fontMetrics().height());
+            QVERIFY(shown.right() <= list->viewport()->width());
         });
         ask("/srv/banks/empty.gift", {}, 0, [&](Form& report) {
             QCOMPARE(control_of(report, "verdict")->text(),

@@ -104,6 +104,8 @@ class TestOpenBank : public QObject {
         QCOMPARE(attempts[0].bank.name, QStringLiteral("linux-basics"));
         QCOMPARE(attempts[0].bank.hash.size(), 64);
         QCOMPARE(attempts[0].quiz, 2);
+        // The export names the file's quiz, which the file alone knows.
+        QVERIFY(history_csv(attempts).contains(",linux-basics,Files,quiz,finished,3,"));
 
         // My Progress shows that bank's quiz and its one test.
         QString shown_quiz;
@@ -158,10 +160,9 @@ class TestOpenBank : public QObject {
         };
         t.click(t.program.pick_a_quiz, QStringLiteral("open_bank"));
         t.platform.on_modal = nullptr;
-        QVERIFY(report.contains(QStringLiteral(VELTRIX_BANK_FILES
-                                               "/moodle_pictures.xml:38: note: "
-                                               "\"Four\": picture \"four.png\" is not kept: a "
-                                               "question shows at most three pictures")));
+        QVERIFY(
+            report.contains(QStringLiteral("38: note: \"Four\": picture \"four.png\" is not "
+                                           "kept: a question shows at most three pictures")));
         QVERIFY(t.program.opened_bank->bank.pictures.empty());
         t.fix_order();
         t.start_quiz();
@@ -276,6 +277,59 @@ class TestOpenBank : public QObject {
         } else {
             QCOMPARE(t.program.bank.quiz_names, (QStringList{"Shell", "Files"}));
         }
+    }
+
+    // Choices with their own feedback, answers shuffled: the feedback is shown under the
+    // letters on the screen. Corrections have no author to go to, and back on the welcome
+    // screen the built-in licence and author do not speak for the file.
+    void a_file_question_in_the_answer_window_and_welcome() {
+        RunningTest t;
+        t.platform.open_as =
+            file(QStringLiteral("owners.gift"),
+                 "Which command changes a file's owner? {\n"
+                 "~chgrp#chgrp changes the group\n~chmod\n"
+                 "=chown#chown changes the owner\n~umask#umask sets the mask\n}\n");
+        t.platform.on_modal = [](Form& report) { click(report, "use_bank"); };
+        t.click(t.program.pick_a_quiz, QStringLiteral("open_bank"));
+        QVERIFY(!t.program.bank.is_built_in());
+        t.set_option(QStringLiteral("random_answers"), true);
+        QString text;
+        QStringList expected;
+        t.platform.on_modal = [&](Form& form) {
+            const QHash<QString, QString> said{{"chgrp", "chgrp changes the group"},
+                                               {"chown", "chown changes the owner"},
+                                               {"umask", "umask sets the mask"}};
+            const QuestionRecord& q = t.program.run.current_question;
+            for (std::size_t i = 1; i <= 4; ++i) {
+                if (said.contains(q.answer_text[i])) {
+                    expected << QString(QChar(u'A' + int(i) - 1)) + ": " + said[q.answer_text[i]];
+                }
+            }
+            text = control_of(form, "Text1")->text();
+            click(form, "Command1");
+        };
+        t.start_quiz();
+        t.answer_and_next(false);
+        QVERIFY2(text.contains("\r\n\r\n" + expected.join("\r\n") + "\r\n\r\n"), qPrintable(text));
+        QVERIFY(t.platform.opened_urls.isEmpty());
+        QCOMPARE(t.platform.messages.size(), std::size_t(1));
+        QVERIFY(t.platform.messages[0].text.contains("names no author"));
+        QCOMPARE(t.platform.messages[0].title, QStringLiteral("Corvane Intro Quiz"));
+
+        t.platform.on_modal = nullptr;
+        t.click(t.program.finalscore, QStringLiteral("Command1"));
+        Welcome& welcome = t.program.welcome;
+        QVERIFY(welcome.visible());
+        QCOMPARE(t.get(welcome, "test_name")->text(), QStringLiteral("owners"));
+        QCOMPARE(t.get(welcome, "author_name2")->text(), QStringLiteral("not named in the file"));
+        const QString terms = t.get(welcome, "test_description")->text();
+        QVERIFY(terms.contains("bank file owners"));
+        QVERIFY(!terms.contains("END-USER LICENSE"));
+        // Back to the built-in bank, its own licence and author.
+        t.click(welcome, QStringLiteral("Start_Quiz"));
+        t.click(t.program.pick_a_quiz, QStringLiteral("built_in_bank"));
+        QVERIFY(t.get(welcome, "test_description")->text().startsWith("END-USER LICENSE"));
+        QCOMPARE(t.get(welcome, "author_name2")->text(), t.program.info.author_email);
     }
 
     void cancelling_the_file_dialog_changes_nothing() {

@@ -83,7 +83,12 @@ class TestCommandLine : public QObject {
             << QStringList{"--check-bank", "/nonexistent/bank.gift"} << false << 1 << ""
             << "veltrix-quiz: /nonexistent/bank.gift: no such file\n";
         QTest::newRow("check without a file")
-            << QStringList{"--check-bank"} << false << 2 << "" << wrong_bank;
+            << QStringList{"--check-bank"} << false << 2 << ""
+            << "veltrix-quiz: --check-bank needs a file name (see veltrix-quiz --help)\n";
+        QTest::newRow("export without a file")
+            << QStringList{"--export-bank", "gift"} << false << 2 << ""
+            << "veltrix-quiz: --export-bank needs moodle or gift and a file name (see "
+               "veltrix-quiz --help)\n";
         QTest::newRow("check with a window option")
             << QStringList{"--check-bank", "a.gift", "-style", "fusion"} << false << 2 << ""
             << wrong_bank;

@@ -57,6 +57,10 @@ class WalkPlatform : public ScriptedPlatform {
             most_modals_allowed = 2;
         }
         enter();
+        // The answer window may say over itself that a bank file names no author to write to.
+        if (form.name() == QLatin1String("theanswer")) {
+            most_modals_allowed = std::max(most_modals_allowed, open_modals + 1);
+        }
         on_modal = [this](Form& f) {
             if (inside_modal) {
                 inside_modal(&f);
