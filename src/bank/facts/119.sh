@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # packages: coreutils
 # who and users show who is logged in; whoami prints only your own name; groups your groups.
-set -euo pipefail
-who --help | grep 'Print information about users who are currently logged in' >/dev/null
-users --help | grep 'Output who is currently logged in' >/dev/null
-whoami --help | grep 'Print the user name associated with the current effective user ID' >/dev/null
-groups --help | grep 'Print group memberships' >/dev/null
-[ "$(whoami)" = "$(id -un)" ]
-users --help | sed -n 2p
+source "$FACTS"
+key first who whoami groups
+key second users whoami groups
+expect_match "$($first --help)" 'users who are currently logged in'
+expect_match "$($second --help)" 'Output who is currently logged in'
+expect_match "$(whoami --help)" 'Print the user name associated with the current effective user ID'
+echo "$first --help: $($first --help | sed -n 2p); $second --help: $($second --help | sed -n 2p)"

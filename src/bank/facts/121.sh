@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # packages: man-db manpages passwd
 # man -a passwd shows every page named passwd: passwd(1) and passwd(5).
-set -euo pipefail
-pages=$(man -aw passwd)
-grep -q '/man1/passwd\.1' <<<"$pages"
-grep -q '/man5/passwd\.5' <<<"$pages"
-test "$(man -w passwd | wc -l)" = 1
-echo "man -aw passwd: $(tr '\n' ' ' <<<"$pages")"
+source "$FACTS"
+key opt -a -w 5 1
+pages=$(man "$opt" -w passwd 2>&1 || true)
+expect_match "$pages" '/man1/passwd\.1'
+expect_match "$pages" '/man5/passwd\.5'
+expect_eq "$(man -w passwd | wc -l)" 1
+echo "man $opt -w passwd: $(tr '\n' ' ' <<<"$pages")"

@@ -2,9 +2,10 @@
 # packages: libc-bin manpages man-db
 # /etc/hosts maps names to addresses locally and is consulted before DNS; DNS servers are in
 # /etc/resolv.conf.
-set -euo pipefail
-grep -E -q '^hosts:[[:space:]]+files( .*)? dns' /etc/nsswitch.conf
-getent hosts localhost | grep -E '^(127\.0\.0\.1|::1) ' >/dev/null
-man -P cat 5 hosts | tr -s ' \n' '  ' | grep 'static table lookup for hostnames' >/dev/null
-man -P cat 5 resolv.conf | tr -s ' \n' '  ' | grep -i 'nameserver Name server IP address' >/dev/null
-grep -E '^hosts:' /etc/nsswitch.conf
+source "$FACTS"
+key purpose 'static table lookup for hostnames' 'nameserver' 'allowed to log in' 'own host name only'
+expect_match "$(cat /etc/nsswitch.conf)" '^hosts:[[:space:]]+files( .*)? dns'
+expect_match "$(getent hosts localhost)" '^(127\.0\.0\.1|::1) '
+expect_contains "$(man -P cat 5 hosts 2>/dev/null)" "hosts - $purpose"
+expect_contains "$(man -P cat 5 resolv.conf 2>/dev/null)" 'nameserver Name server IP address'
+echo "man 5 hosts: $purpose; $(grep -E '^hosts:' /etc/nsswitch.conf)"

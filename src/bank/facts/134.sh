@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # packages: coreutils util-linux man-db
+# needs: root
 # After a login, whoami, id -un, $USER and printenv USER all print the user's name; a plain su to root keeps USER.
-set -euo pipefail
-man -P cat su | tr -s ' \n' ' ' > su.txt
-grep -q 'only set the environment variables HOME and SHELL (plus USER and LOGNAME if the target user is not root)' su.txt
-if [ "$(id -u)" -eq 0 ]; then
-    # a login as the user nobody, made with su -
-    out=$(cd / && su - nobody -s /bin/bash -c 'whoami; id -un; echo $USER; printenv USER' 2>/dev/null | tr '\n' ' ')
-    [ "$out" = "nobody nobody nobody nobody " ]
-    plain=$(cd / && env USER=ana su -c 'echo $USER $(whoami)')
-    [ "$plain" = "ana root" ]
-    echo "after su - nobody: $out; after a plain su from ana: USER and whoami give $plain"
-else
-    [ "$(whoami)" = "$(id -un)" ]
-    echo "whoami and id -un both print $(whoami); su's manual says a plain su to root leaves USER"
-fi
+source "$FACTS"
+# Every choice is right; the mutation is a plausible wrong one (logname needs a terminal).
+key cmds 'whoami|id -un|echo $USER|printenv USER' 'whoami|id -un|echo $USER|echo $HOSTNAME'
+expect_contains "$(man -P cat su 2>/dev/null)" 'only set the environment variables HOME and SHELL (plus USER and LOGNAME if the target user is not root)'
+# A login as the user nobody, made with su -.
+IFS='|' read -r -a list <<<"$cmds"
+for c in "${list[@]}"; do
+    expect_eq "$(cd / && su - nobody -s /bin/bash -c "$c" 2>/dev/null)" nobody
+done
+expect_eq "$(cd / && env USER=ana su -c 'echo $USER $(whoami)')" "ana root"
+echo "after su - nobody: whoami, id -un, \$USER and printenv USER print nobody; a plain su from ana keeps USER=ana"

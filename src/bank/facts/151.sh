@@ -2,11 +2,13 @@
 # packages: bash coreutils
 # From /home/bob (also the home directory), ../alice is /home/alice; ./alice and ~/alice are
 # /home/bob/alice; alice/.. is /home/bob.
-set -euo pipefail
+source "$FACTS"
+key path ../alice ./alice '~/alice' alice/..
 mkdir -p home/bob/alice home/alice
 base=$PWD
 where() { HOME=$base/home/bob bash -c "cd $base/home/bob && cd $1 && pwd -P"; }
-[ "$(where ../alice)" = "$base/home/alice" ]
-[ "$(where ./alice)" = "$base/home/bob/alice" ] && [ "$(where '~/alice')" = "$base/home/bob/alice" ]
-[ "$(where alice/..)" = "$base/home/bob" ]
-echo "from home/bob: ../alice -> home/alice; ./alice, ~/alice -> home/bob/alice; alice/.. -> home/bob"
+expect_eq "$(where "$path")" "$base/home/alice"
+expect_eq "$(where ./alice)" "$base/home/bob/alice"
+expect_eq "$(where '~/alice')" "$base/home/bob/alice"
+expect_eq "$(where alice/..)" "$base/home/bob"
+echo "from home/bob: $path -> home/alice; ./alice, ~/alice -> home/bob/alice; alice/.. -> home/bob"

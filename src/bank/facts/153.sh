@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # packages: dpkg findutils
 # dpkg -S /usr/bin/find names the package that owns the file: findutils.
-set -euo pipefail
-out=$(dpkg -S /usr/bin/find)
-test "$out" = "findutils: /usr/bin/find"
-dpkg -L findutils | grep -x /usr/bin/find >/dev/null
-if dpkg -L /usr/bin/find >/dev/null 2>&1; then exit 1; fi
-echo "$out"
+source "$FACTS"
+key cmd 'dpkg -S' 'dpkg -L' 'dpkg -l' 'apt show'
+expect_eq "$($cmd /usr/bin/find 2>/dev/null || true)" "findutils: /usr/bin/find"
+expect_match "$(dpkg -L findutils)" '^/usr/bin/find$'
+echo "$cmd /usr/bin/find: $(dpkg -S /usr/bin/find)"

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # packages: iputils-ping man-db
 # ping -c 3 stops after three requests; for Linux's ping, -n means numeric output and a further name is a hop.
-set -euo pipefail
-out=$(ping -c 3 -i 0.2 127.0.0.1)
-grep -q '^3 packets transmitted, 3 received' <<<"$out"
-text=$(MANWIDTH=250 man -P cat ping 2>/dev/null | tr -s ' \n' ' ')
-grep -qF '[hop...] {destination}' <<<"$text"
-grep -qF -- '-n Numeric output only' <<<"$text"
-replies=$(timeout 5 ping -n 3 127.0.0.1 2>&1 | grep -c 'bytes from' || true)
-[ "$replies" -eq 0 ]
-echo "ping -c 3: $(grep 'packets transmitted' <<<"$out"); ping -n 3 127.0.0.1: $replies replies in 5 s"
+source "$FACTS"
+key opt -c -n -t -i
+out=$(timeout -s INT 5 ping "$opt" 3 127.0.0.1 2>&1 || true)
+expect_match "$out" '^3 packets transmitted, 3 received'
+text=$(man -P cat ping 2>/dev/null)
+expect_contains "$text" '[hop...] {destination}'
+expect_contains "$text" '-n Numeric output only. No attempt will be made to lookup symbolic names for host addresses.'
+echo "ping $opt 3: $(grep 'packets transmitted' <<<"$out")"

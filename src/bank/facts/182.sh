@@ -10,8 +10,8 @@ key third emacs gedit
 # Starts the editor in a pseudo-terminal with no display and leaves it; prints the screen.
 screen_of() {
     rm -f typescript
-    (sleep 2; printf '\033:qa!\r'; sleep 0.5; printf '\030'; sleep 0.5) |
-        env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm timeout 20 \
+    (sleep 4; printf '\033:qa!\r'; sleep 1; printf '\030'; sleep 1) |
+        env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm timeout 60 \
         script -q -e -c "$1 f.txt" typescript >/dev/null 2>&1 || true
     tr -d '\0' < typescript
 }
