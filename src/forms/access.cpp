@@ -1,5 +1,7 @@
 #include "forms/access.h"
 
+#include "forms/list_access.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -11,11 +13,6 @@
 namespace {
 
 const char* const decoration_property = "decoration";
-
-// Marks the interfaces that are the program's own.
-struct OwnInterface {
-    virtual ~OwnInterface() = default;
-};
 
 bool hidden_from_readers(const QWidget* widget) {
     return is_decoration(widget) || qobject_cast<const Announcer*>(widget) ||
@@ -168,6 +165,9 @@ QAccessibleInterface* program_interfaces(const QString& class_name, QObject* obj
     if (class_name == QLatin1String("TextBox")) {
         return new TextBoxAccessible(static_cast<TextBox*>(object));
     }
+    if (class_name == QLatin1String("ListBox")) {
+        return list_box_accessible(static_cast<ListBox*>(object));
+    }
     if (class_name == QLatin1String("SpinnerBar")) {
         return new SpinnerAccessible(static_cast<SpinnerBar*>(object));
     }
@@ -221,6 +221,40 @@ void TextBox::focusInEvent(QFocusEvent* event) {
         return;
     }
     QLineEdit::focusInEvent(event);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    refresh_accessible(this);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    // Reached by keys, the list has an entry under the focus (the first, or the one chosen
+    // before), and it is told after the list itself, so that the reader ends on the entry.
+    entering_ = true;
+    QListWidget::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && currentRow() < 0 && count() > 0) {
+        setCurrentRow(0);
+    }
+    entering_ = false;
+    QTimer::singleShot(0, this, [this] { tell_current_entry(); });
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (entering_) {
+        // Told once the focus has arrived, not before.
+        QAbstractItemView::currentChanged(current, previous);
+        return;
+    }
+    QListWidget::currentChanged(current, previous);
+}
+
+void ListBox::tell_current_entry() {
+    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 SpinnerBar::SpinnerBar(Qt::Orientation orientation, QWidget* parent)

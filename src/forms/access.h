@@ -36,12 +36,21 @@ class TextBox : public QLineEdit {
 };
 
 // A list box without type-ahead: every entry of the results list begins with a blank, so
-// Space would otherwise jump to the next entry instead of selecting the current one.
+// Space would otherwise jump to the next entry instead of selecting the current one. A list
+// reached by keys always has an entry under the focus, and the screen reader hears it.
 class ListBox : public QListWidget {
     Q_OBJECT
   public:
-    using QListWidget::QListWidget;
+    explicit ListBox(QWidget* parent);
     void keyboardSearch(const QString&) override {}
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+  private:
+    void tell_current_entry();
+    bool entering_ = false;
 };
 
 // A scroll bar used as a spinner. It reports to screen readers the number the spinner stands

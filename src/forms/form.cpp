@@ -206,6 +206,13 @@ void Form::announce(const QString& text) {
     }
 }
 
+void Form::announce_once(const QString& text) {
+    ensure_loaded();
+    window_->setAccessibleDescription(QString());
+    window_->announcer()->announce(
+        spoken_text(QString(text).replace(crlf, QStringLiteral("\n")).split(u'\n')));
+}
+
 QString Form::announcement() {
     ensure_loaded();
     return window_->announcer()->text();

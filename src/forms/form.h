@@ -100,6 +100,9 @@ class Form {
     // speaks it once it is active, a dialog is read with it whenever it opens. The last such
     // text, for tests.
     void announce(const QString& text);
+    // Speaks through the notification in a dialog too: heard once when the window is active,
+    // and not read again with the dialog when it gets the focus back.
+    void announce_once(const QString& text);
     QString announcement();
 
     // The loaded window's widget (for modal display and tests) and its controls in order.

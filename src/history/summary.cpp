@@ -44,10 +44,13 @@ QString attempt_entry(const Attempt& a) {
 }
 
 QString missed_entry(const QuestionHistory& q, const QString& question_text) {
-    return QStringLiteral("Missed %1 of %2 %3, last answer %4: %5")
+    if (q.asked <= 1) {
+        // Asked once and missed: the last answer can only have been wrong.
+        return QStringLiteral("Missed the one time asked: %1").arg(one_line(question_text));
+    }
+    return QStringLiteral("Missed %1 of %2 times, last answer %3: %4")
         .arg(q.missed)
         .arg(q.asked)
-        .arg(q.asked == 1 ? QStringLiteral("time") : QStringLiteral("times"))
         .arg(q.last_right ? QStringLiteral("right") : QStringLiteral("wrong"))
         .arg(one_line(question_text));
 }
@@ -82,9 +85,11 @@ QString totals_text(const std::vector<Attempt>& attempts) {
 
 QString forget_question(const HistoryStore::Size& size, const QString& file) {
     return QStringLiteral(
-               "Forget your progress? This deletes all %1 tests and %2 answers kept in "
-               "%3, for every quiz. It cannot be undone.")
-        .arg(size.attempts)
-        .arg(size.answers)
+               "Forget your progress? This deletes %1 and %2 kept in %3, for every quiz. It "
+               "cannot be undone.")
+        .arg(size.attempts == 1 ? QStringLiteral("the one test")
+                                : QStringLiteral("all %1 tests").arg(size.attempts))
+        .arg(size.answers == 1 ? QStringLiteral("the one answer")
+                               : QStringLiteral("%1 answers").arg(size.answers))
         .arg(QDir::toNativeSeparators(file));
 }

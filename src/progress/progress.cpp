@@ -20,7 +20,11 @@ void Progress::build() {
         Control* option =
             add(ControlKind::option_button, QStringLiteral("which_quiz(%1)").arg(q),
                 840 + (q - 1) * 1320, 120, 1215, 315, QStringLiteral("Quiz #%1").arg(q));
-        option->on_click = [this, q] { show_quiz(q); };
+        option->on_click = [this, q] {
+            if (q != quiz_) {
+                show_quiz(q);  // Space on the quiz shown says nothing new
+            }
+        };
         c_.which_quiz[std::size_t(q)] = option;
     }
     // A bank file's quiz is chosen on the options screen; here it is named.
@@ -34,15 +38,16 @@ void Progress::build() {
     auto* fill = new QHBoxLayout(c_.plot_box->widget());
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(plot_);
-    add(ControlKind::label, QStringLiteral("attempts_label"), 5760, 540, 3720, 255,
-        QStringLiteral("Your tests, newest first:"));
+    Control* attempts_label = add(ControlKind::label, QStringLiteral("attempts_label"), 5760, 540,
+                                  3720, 255, QStringLiteral("Your tests, newest first:"));
     c_.attempts = add(ControlKind::list_box, QStringLiteral("attempts"), 5760, 795, 3720, 2880);
     c_.attempts->set_accessible_name(QStringLiteral("Your tests"));
     c_.totals = add(ControlKind::label, QStringLiteral("totals"), 120, 3780, 9360, 300, {});
     c_.totals->set_font(QStringLiteral("MS Sans Serif"), 9.75, true);
     c_.totals->set_focus_by(Qt::TabFocus);
-    add(ControlKind::label, QStringLiteral("missed_label"), 120, 4200, 9360, 255,
-        QStringLiteral("Questions missed most often (double click to view one):"));
+    Control* missed_label =
+        add(ControlKind::label, QStringLiteral("missed_label"), 120, 4200, 9360, 255,
+            QStringLiteral("Questions missed most often (double click or Return to view one):"));
     c_.missed = add(ControlKind::list_box, QStringLiteral("missed"), 120, 4455, 9360, 1425);
     c_.missed->set_accessible_name(QStringLiteral("Questions missed most often"));
     // Entries wrap, at every scale, rather than lose their ends on the right.
@@ -59,6 +64,12 @@ void Progress::build() {
     c_.close = add(ControlKind::button, QStringLiteral("Closeb"), 7800, 6000, 1680, 375,
                    QStringLiteral("Close"));
     make_dialog(c_.close);
+    // Every label names what it stands over, the totals the plot they sum up: a screen reader
+    // that reads a dialog's loose labels each time it gets the focus finds none here, and the
+    // totals are said once, by the window's announcement.
+    attempts_label->set_caption_of(c_.attempts);
+    missed_label->set_caption_of(c_.missed);
+    c_.totals->set_caption_of(c_.plot_box);
     set_tab_chain({c_.which_quiz[1], c_.which_quiz[2], c_.which_quiz[3], c_.which_quiz[4],
                    c_.attempts, c_.totals, c_.missed, c_.view, c_.export_button, c_.forget,
                    c_.close});
@@ -139,15 +150,20 @@ void Progress::show_quiz(int quiz) {
     for (Control* c : {c_.view, c_.export_button, c_.forget}) {
         c->widget()->setEnabled(store != nullptr);
     }
-    announce(spoken_text({QStringLiteral("My Progress, ") + quiz_name, totals,
-                          missed_.empty() ? QStringLiteral("No questions missed.")
-                          : missed_.size() == 1
-                              ? QStringLiteral("One question missed.")
-                              : QStringLiteral("%1 questions missed.").arg(missed_.size())}));
+    // The window's name is said with it already.
+    announce_once(spoken_text({quiz_name, totals,
+                               missed_.empty() ? QStringLiteral("No questions missed.")
+                               : missed_.size() == 1
+                                   ? QStringLiteral("One question missed.")
+                                   : QStringLiteral("%1 questions missed.").arg(missed_.size())}));
 }
 
 void Progress::review_missed() {
     auto* list = c_.missed->as<QListWidget>();
+    // Return opens the entry under the focus, as a double click opens the one clicked.
+    if (list->hasFocus() && list->currentItem()) {
+        list->currentItem()->setSelected(true);
+    }
     const int row = list->currentRow();
     if (row < 0 || row >= int(missed_.size()) || list->selectedItems().isEmpty()) {
         program.message_box(QStringLiteral("You must select a question"),
@@ -174,12 +190,14 @@ void Progress::export_history() {
     const std::vector<Attempt> attempts = store ? store->all_attempts() : std::vector<Attempt>{};
     program.history.settle();
     const QString why = write_history_csv(attempts, target);
-    program.message_box(why.isEmpty()
-                            ? QStringLiteral("Your history of %1 tests was written to %2.")
-                                  .arg(attempts.size())
-                                  .arg(target)
-                            : QStringLiteral("Your history could not be exported: ") + why,
-                        QStringLiteral("veltrixtest"));
+    program.message_box(
+        why.isEmpty()
+            ? QStringLiteral("Your history of %1 was written to %2.")
+                  .arg(attempts.size() == 1 ? QStringLiteral("one test")
+                                            : QStringLiteral("%1 tests").arg(attempts.size()))
+                  .arg(target)
+            : QStringLiteral("Your history could not be exported: ") + why,
+        QStringLiteral("veltrixtest"));
 }
 
 void Progress::forget() {

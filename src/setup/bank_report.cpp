@@ -40,8 +40,9 @@ void BankReport::build() {
     for (Control* label : {c_.file_name, c_.summary, c_.verdict}) {
         label->as<QLabel>()->setTextFormat(Qt::PlainText);
     }
-    add(ControlKind::label, QStringLiteral("report_label"), 120, 1320, 9360, 255,
-        QStringLiteral("Questions skipped or changed, by their line in the file:"));
+    Control* report_label =
+        add(ControlKind::label, QStringLiteral("report_label"), 120, 1320, 9360, 255,
+            QStringLiteral("Questions skipped or changed, by their line in the file:"));
     c_.report = add(ControlKind::list_box, QStringLiteral("report"), 120, 1575, 9360, 3645);
     c_.report->set_accessible_name(QStringLiteral("Check report"));
     // A line longer than the list wraps, so that its reason is seen without scrolling.
@@ -57,6 +58,10 @@ void BankReport::build() {
     c_.go_back = add(ControlKind::button, QStringLiteral("go_back"), 7800, 5400, 1680, 375,
                      QStringLiteral("Go &Back"));
     make_dialog(c_.go_back);
+    // The summary and the verdict are said with the window when it opens; tied to what they
+    // speak of, they are not read a second time as loose labels of the dialog.
+    report_label->set_caption_of(c_.report);
+    c_.summary->set_caption_of(c_.verdict);
     set_tab_chain({c_.summary, c_.report, c_.use, c_.go_back});
 
     c_.use->on_click = [this] {
@@ -86,6 +91,8 @@ bool BankReport::ask(const QString& file, const QString& summary, const QStringL
     // A name too long for the heading loses its middle; the whole of it and the folder it is
     // in are read out and shown as the tip.
     const QWidget* heading = c_.file_name->widget();
+    // Its own title, apart from the file dialog that opened it.
+    set_caption(QStringLiteral("Check of ") + name);
     c_.file_name->set_text(
         QFontMetrics(heading->font()).elidedText(name, Qt::ElideMiddle, heading->width() - 2));
     c_.file_name->set_accessible_name(name);
@@ -117,7 +124,7 @@ bool BankReport::ask(const QString& file, const QString& summary, const QStringL
     choice->as<QPushButton>()->setDefault(true);
     program.center_form(*this);
     choice->focus();
-    announce(QStringList{name, summary, verdict}.join(QLatin1Char('\n')));
+    announce(QStringList{summary, verdict}.join(QLatin1Char('\n')));
     program.run_modal(*this, opener);
     unload();
     return chosen_;

@@ -137,6 +137,14 @@ void PickAQuiz::build() {
     };
     c_.my_progress->on_click = [this] { program.progress.open(selected_quiz(), *this); };
     c_.Command1->on_click = [this] { start_test(); };
+    // With nothing to practise the box stays clear (see refresh_missed): Space does nothing,
+    // and a click is undone.
+    c_.missed_only->on_key = [this](int key) { return key == Qt::Key_Space && missed_count_ == 0; };
+    c_.missed_only->on_click = [this] {
+        if (missed_count_ == 0) {
+            c_.missed_only->set_value(0);
+        }
+    };
 }
 
 void PickAQuiz::on_load() {
@@ -184,9 +192,23 @@ void PickAQuiz::refresh_missed() {
     if (!some) {
         c.missed_only->set_value(0);
     }
-    c.missed_only->widget()->setEnabled(some);
-    c.missed_only->set_text(some ? QStringLiteral("Missed Questions Only")
+    // With nothing to practise the box cannot be ticked, but it stays in the Tab chain, so that
+    // a learner who looks for it hears why.
+    auto* box = c.missed_only->as<QCheckBox>();
+    box->setPalette(QPalette());
+    if (!some) {
+        QPalette greyed = box->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            greyed.setColor(group, QPalette::WindowText,
+                            greyed.color(QPalette::Disabled, QPalette::WindowText));
+        }
+        box->setPalette(greyed);
+    }
+    c.missed_only->set_text(some ? QStringLiteral("Missed Questions Only (%1)").arg(missed_count_)
                                  : QStringLiteral("Missed Questions Only (none)"));
+    c.missed_only->set_description(
+        some ? QString()
+             : QStringLiteral("Unavailable: no question of this quiz has been missed yet."));
 }
 
 void PickAQuiz::show_bank() {

@@ -70,8 +70,8 @@ class TestKeyboard : public QObject {
                            "answer_when_wrong", "answer_when_right", "random_questions",
                            "random_answers",    "timeron",           "timeamount",
                            "VScroll1",          "my_progress",       "Command1",
-                           "Command2",          "restore_defaults",  "savesettings",
-                           "open_bank"};
+                           "missed_only",       "Command2",          "restore_defaults",
+                           "savesettings",      "open_bank"};
         QTest::newRow("choice question")
             << "question" << QStringList{"Qchoice(1)", "Qchoice(2)",       "Qchoice(3)",
                                          "cluebutton", "diagrambutton(2)", "exhibitbutton(1)",
@@ -216,6 +216,35 @@ class TestKeyboard : public QObject {
         Windows::press(results, Qt::Key_Return);
         QCOMPARE(p.run.current_index, std::int16_t(p.run.index_at(3)));
         QVERIFY(reviewed.contains(p.bank[p.run.index_at(3)].question_text));
+    }
+
+    // Return on the entry under the focus of "Questions missed most often" opens it, with no
+    // click to choose it first.
+    void return_opens_the_missed_question_under_the_focus() {
+        Windows w;
+        QString opened;
+        const bool ran = w.open("results", [&](Form& results) {
+            w.platform.on_modal = [&](Form& form) {
+                if (form.name() == "theanswer") {
+                    opened = control_of(form, "Text1")->text();
+                    return;
+                }
+                if (!Windows::activate(form)) {
+                    return;
+                }
+                QVERIFY(Windows::tab_to(form, "missed"));
+                auto* missed = control_of(form, "missed")->as<QListWidget>();
+                QCOMPARE(missed->count(), 1);
+                QTRY_COMPARE(missed->currentRow(), 0);  // the first entry, once it has the focus
+                Windows::press(form, Qt::Key_Return);
+            };
+            click(results, "my_progress");
+        });
+        QVERIFY(ran);
+        for (const ScriptedPlatform::Message& m : w.platform.messages) {
+            QVERIFY2(!m.text.contains("select"), qPrintable(m.text));
+        }
+        QVERIFY2(opened.contains(w.program.bank[1].question_text.left(30)), qPrintable(opened));
     }
 
     void escape_closes_every_dialog_data() {

@@ -1,10 +1,12 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QtTest>
 
 #include "forms/access.h"
+#include "hearing.h"
 #include "windows.h"
 
 namespace {
@@ -34,6 +36,59 @@ void reachable(QAccessibleInterface* parent, QList<QAccessibleInterface*>& found
         if (child->role() == QAccessible::Grouping) {
             reachable(child, found);
         }
+    }
+}
+
+// Two quizzes of a bank file: "Shell" with two questions, "Files" with one.
+const QByteArray two_quizzes = R"($CATEGORY: $course$/top/Shell
+
+::pwd::Which command prints the working directory? {=pwd ~cd ~ls}
+
+::editors::Which of these are text editors? {~%50%vim ~%50%nano ~%-100%ls}
+
+$CATEGORY: $course$/top/Files
+
+The command {=mkdir} makes a new folder.
+)";
+
+// Opens a bank file from the options screen and goes on with its questions.
+void use_bank_file(Windows& w, const QString& name, const QByteArray& content) {
+    w.platform.open_as = w.file(name, content);
+    w.platform.cache_path = w.dir.filePath(QStringLiteral("cache"));
+    w.platform.on_modal = [](Form& report) { click(report, "use_bank"); };
+    click(w.program.pick_a_quiz, "open_bank");
+    w.platform.on_modal = nullptr;
+}
+
+// Tab into the list from the control before it: the reader finds the list's current entry
+// under the focus, read with its text, or the list itself said to be empty.
+void check_list_heard(Form& form, const QString& name, int entries) {
+    auto* list = control_of(form, name)->as<QListWidget>();
+    QCOMPARE(list->count(), entries);
+    const QString list_name = reader_view(list)->text(QAccessible::Name);
+    QVERIFY(Windows::tab_to(form, name));
+    Hearing::Focus heard = Hearing::focus();
+    if (entries == 0) {
+        QCOMPARE(heard.role, QAccessible::List);
+        QCOMPARE(heard.name, list_name);
+        QVERIFY2(heard.description.contains("empty"), qPrintable(heard.description));
+        return;
+    }
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(heard.role, QAccessible::ListItem);
+    QCOMPARE(heard.name, list->item(0)->text());
+    QCOMPARE(heard.parent, list_name);
+    if (entries > 1) {
+        // Back in the list, the entry chosen last is the one under the focus.
+        Windows::press(form, Qt::Key_Down);
+        QCOMPARE(Hearing::focus().name, list->item(1)->text());
+        Windows::press(form, Qt::Key_Tab);
+        QVERIFY(Hearing::focus().role != QAccessible::ListItem);
+        Windows::press(form, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(Windows::focus_name(form), name);
+        heard = Hearing::focus();
+        QCOMPARE(heard.role, QAccessible::ListItem);
+        QCOMPARE(heard.name, list->item(1)->text());
     }
 }
 
@@ -87,6 +142,145 @@ class TestReader : public QObject {
                     QVERIFY2(objects.contains(reader_view(c->widget())), qPrintable(c->name()));
                 }
             }
+        });
+        QVERIFY(opened);
+    }
+
+    void every_list_speaks_its_entry_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("results, every question") << "results"
+                                                 << "List1" << 51;
+        QTest::newRow("results, none right") << "results, right"
+                                             << "List1" << 0;
+        QTest::newRow("my progress, no tests") << "progress"
+                                               << "attempts" << 0;
+        QTest::newRow("my progress, nothing missed") << "progress"
+                                                     << "missed" << 0;
+        QTest::newRow("my progress after a first test") << "first test"
+                                                        << "attempts" << 1;
+        QTest::newRow("missed after a first test") << "first test"
+                                                   << "missed" << 1;
+        QTest::newRow("check report, one line") << "report 1"
+                                                << "report" << 1;
+        QTest::newRow("check report, three lines") << "report 3"
+                                                   << "report" << 3;
+        QTest::newRow("which quiz, two quizzes") << "two quizzes"
+                                                 << "quiz_list" << 2;
+        QTest::newRow("which quiz, one quiz") << "one quiz"
+                                              << "quiz_list" << 1;
+    }
+    void every_list_speaks_its_entry() {
+        QFETCH(QString, scene);
+        QFETCH(QString, list);
+        QFETCH(int, entries);
+        Windows w;
+        auto check = [&](Form& form) { check_list_heard(form, list, entries); };
+        bool opened = false;
+        if (scene == "results" || scene == "results, right") {
+            opened = w.open("results", [&](Form& results) {
+                if (scene == "results, right") {
+                    click(results, "whichq(2)");
+                }
+                check(results);
+            });
+        } else if (scene == "progress") {
+            opened = w.open("progress", check);
+        } else if (scene == "first test") {
+            opened = w.open("results", [&](Form& results) {
+                w.platform.on_modal = [&](Form& progress) {
+                    if (Windows::activate(progress)) {
+                        check(progress);
+                    }
+                };
+                click(results, "my_progress");
+            });
+        } else if (scene.startsWith("report")) {
+            const int lines = scene.back().digitValue();
+            QStringList report;
+            for (int i = 1; i <= lines; ++i) {
+                report << QString("two quizzes.gift:%1: skipped: a matching question").arg(i * 4);
+            }
+            w.agree_with_fixed_order();
+            w.platform.on_modal = [&](Form& form) {
+                opened = Windows::activate(form);
+                check(form);
+            };
+            w.program.bank_report.ask(w.dir.filePath("two quizzes.gift"), "summary", report, 3,
+                                      w.program.pick_a_quiz);
+        } else {
+            w.agree_with_fixed_order();
+            const QByteArray content = scene == "two quizzes"
+                                           ? two_quizzes
+                                           : QByteArray(
+                                                 "::pwd::Which command prints the "
+                                                 "working directory? {=pwd ~cd ~ls}\n");
+            use_bank_file(w, "quizzes.gift", content);
+            Windows::activate(w.program.pick_a_quiz);
+            opened = true;
+            check(w.program.pick_a_quiz);
+        }
+        QVERIFY(opened);
+    }
+
+    // After a bank file is taken, the focus is on Start the Quiz, and the reader is told so:
+    // no entry of the quiz list claims the focus it does not have.
+    void focus_and_reader_agree_after_a_bank_is_taken() {
+        Windows w;
+        w.agree_with_fixed_order();
+        PickAQuiz& options = w.program.pick_a_quiz;
+        use_bank_file(w, "two-quizzes.gift", two_quizzes);
+        QVERIFY(Windows::activate(options));
+        QCOMPARE(Windows::focus_name(options), QString("Command1"));
+        QCOMPARE(Hearing::focus().name, QString("Start the Quiz"));
+        QAccessibleInterface* quizzes = reader_view(control_of(options, "quiz_list")->widget());
+        QCOMPARE(quizzes->childCount(), 2);
+        for (int i = 0; i < quizzes->childCount(); ++i) {
+            QVERIFY(!quizzes->child(i)->state().focused);
+        }
+        QVERIFY(quizzes->child(0)->state().selected);
+    }
+
+    // My Progress says its totals once when it opens, the new ones when another quiz is
+    // chosen, and nothing when it gets the focus back from the answer window.
+    void my_progress_says_its_totals_once() {
+        Hearing hearing;
+        Windows w;
+        const bool opened = w.open("results", [&](Form& results) {
+            w.platform.on_modal = [&](Form& progress) {
+                if (progress.name() != "progress" || !Windows::activate(progress)) {
+                    return;
+                }
+                const QString totals = control_of(progress, "totals")->text();
+                QStringList said = hearing.said();
+                QCOMPARE(said.filter(totals).size(), 1);
+                QCOMPARE(said.filter("Quiz #1").size(), 1);
+                click(progress, "which_quiz(3)");
+                QCOMPARE(hearing.said(),
+                         QStringList{"Quiz #3. No tests of this quiz yet. No questions missed."});
+                click(progress, "which_quiz(3)");  // the quiz shown: nothing new to say
+                QCOMPARE(hearing.said(), QStringList());
+                // The answer window comes and goes: only the focused control is read again.
+                QVERIFY(Windows::tab_to(progress, "view"));
+                Windows::activate(results);
+                QVERIFY(Windows::activate(progress));
+                QCOMPARE(hearing.said(), QStringList());
+                QCOMPARE(Hearing::focus().name, QString("Show the Question"));
+            };
+            hearing.said();
+            click(results, "my_progress");
+        });
+        QVERIFY(opened);
+    }
+
+    void check_report_says_its_summary_once() {
+        Hearing hearing;
+        Windows w;
+        const bool opened = w.open("bank report", [&](Form& report) {
+            const QStringList said = hearing.said();
+            QCOMPARE(said.filter("3 questions in 2 quizzes, 1 skipped").size(), 1);
+            QCOMPARE(report.caption(), QString("Check of two quizzes.gift"));
         });
         QVERIFY(opened);
     }

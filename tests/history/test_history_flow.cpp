@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFile>
 #include <QListWidget>
 #include <QPainterPath>
@@ -128,8 +129,14 @@ class TestHistoryFlow : public QObject {
         RunningTest t(file_);
         t.fix_order();
         Control* missed = RunningTest::get(t.program.pick_a_quiz, QStringLiteral("missed_only"));
-        QVERIFY(!missed->widget()->isEnabled());
+        // Nothing to practise yet: the box cannot be ticked, and says why.
+        QVERIFY(missed->widget()->isEnabled());
         QCOMPARE(missed->text(), QStringLiteral("Missed Questions Only (none)"));
+        QVERIFY(QAccessible::queryAccessibleInterface(missed->widget())
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("no question of this quiz has been missed")));
+        t.set_box(missed, true);
+        QCOMPARE(missed->value(), 0);
         t.start_quiz();
         for (int p = 1; p <= 5; ++p) {
             t.answer_and_next(p != 2 && p != 4 && p != 5);
@@ -138,11 +145,10 @@ class TestHistoryFlow : public QObject {
         quit_to_menu_and_agree(t);
         t.fix_order();
         missed = RunningTest::get(t.program.pick_a_quiz, QStringLiteral("missed_only"));
-        QVERIFY(missed->widget()->isEnabled());
-        QCOMPARE(missed->text(), QStringLiteral("Missed Questions Only"));
+        QCOMPARE(missed->text(), QStringLiteral("Missed Questions Only (3)"));
         // Another quiz has nothing missed.
         t.choose_quiz(3);
-        QVERIFY(!missed->widget()->isEnabled());
+        QCOMPARE(missed->text(), QStringLiteral("Missed Questions Only (none)"));
         t.choose_quiz(1);
         RunningTest::set_box(missed, true);
         t.start_quiz();
@@ -340,7 +346,7 @@ class TestHistoryFlow : public QObject {
             QCOMPARE(RunningTest::get(form, QStringLiteral("totals"))->text(),
                      QStringLiteral("Finished whole-quiz tests: 1. Best: 96%. Latest: 96%. "
                                     "Average of the last one: 96%."));
-            QVERIFY(form.announcement().startsWith(QStringLiteral("My Progress, Quiz #1.")));
+            QVERIFY(form.announcement().startsWith(QStringLiteral("Quiz #1. Finished whole-quiz tests: 1.")));
             // Slot 1 missed twice, slot 5 once.
             auto* missed = RunningTest::get(form, QStringLiteral("missed"))->as<QListWidget>();
             QCOMPARE(missed->count(), 2);

@@ -91,7 +91,7 @@ class TestBankReport : public QObject {
         bool ran = false;
         t.platform.on_modal = [&](Form& report) {
             ran = true;
-            QCOMPARE(report.caption(), QString("Open Bank"));
+            QCOMPARE(report.caption(), QString("Check of b.gift"));
             QWidget* use = control_of(report, "use_bank")->widget();
             QCOMPARE(use->isEnabled(), usable > 0);
             // The focus starts on the default button, visibly marked.
@@ -143,7 +143,9 @@ class TestBankReport : public QObject {
                      QString("4 questions in 1 quiz, 1 skipped"));
             QVERIFY(control_of(report, "summary")->widget()->font().bold());
             QCOMPARE(entries(report), QStringList{"Every question can be used."});
-            QCOMPARE(report.announcement(), QString("b.gift. 4 questions in 1 quiz, 1 skipped. "
+            // The title names the file; the window says the rest once.
+            QCOMPARE(report.caption(), QString("Check of b.gift"));
+            QCOMPARE(report.announcement(), QString("4 questions in 1 quiz, 1 skipped. "
                                                     "Take tests from the 4 questions that can "
                                                     "be used, or go back."));
         });

@@ -123,7 +123,7 @@ class TestOpenBank : public QObject {
         t.click(t.program.welcome, QStringLiteral("Start_Quiz"));
         t.get(options, QStringLiteral("quiz_list"))->as<QListWidget>()->setCurrentRow(1);
         Control* missed = t.get(options, QStringLiteral("missed_only"));
-        QVERIFY(missed->widget()->isEnabled());
+        QCOMPARE(missed->text(), QStringLiteral("Missed Questions Only (2)"));
         t.set_box(missed, true);
         t.start_quiz();
         QCOMPARE(t.program.run.test_length, 2);
@@ -138,7 +138,8 @@ class TestOpenBank : public QObject {
         QVERIFY(!t.get(options, QStringLiteral("quiz_list"))->visible());
         QVERIFY(t.get(options, QStringLiteral("which_quiz(2)"))->visible());
         QCOMPARE(options.caption(), QStringLiteral("Start the QUIZ"));
-        QVERIFY(!t.get(options, QStringLiteral("missed_only"))->widget()->isEnabled());
+        QCOMPARE(t.get(options, QStringLiteral("missed_only"))->text(),
+                 QStringLiteral("Missed Questions Only (none)"));
         t.choose_quiz(2);
         t.fix_order();
         t.start_quiz();
