@@ -113,6 +113,7 @@ class GiftReader {
 
     void block(qint64 line, QStringList lines, const QString& hint);
     void finish() { out_.finish(); }
+    QString topic;  // of the next question, from a "// topic:" comment line
 
   private:
     void question(qint64 line, const QString& name, const QString& text, Markup markup,
@@ -183,6 +184,7 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
     QuestionRecord r;
     r.question_text = text;
     r.clue = plain_to_text(unescape(hint));
+    r.topic = plain_to_text(unescape(topic)).simplified();
     QString answers = block;
     QString general;
     const qsizetype general_at = find_unescaped(answers, u"####");
@@ -295,6 +297,7 @@ BankReading read_gift(const QString& file_name, const QString& text) {
         }
         block.clear();
         hint.clear();
+        reader.topic.clear();
     };
     for (QStringView raw : QStringView(text).split(QLatin1Char('\n'))) {
         ++number;
@@ -306,6 +309,8 @@ BankReading read_gift(const QString& file_name, const QString& text) {
             // A comment; "// hint:" before a question carries its clue.
             if (trimmed.startsWith(QLatin1String("// hint:"))) {
                 hint = trimmed.mid(8).trimmed();
+            } else if (trimmed.startsWith(QLatin1String("// topic:"))) {
+                reader.topic = trimmed.mid(9).trimmed();
             }
         } else {
             if (block.isEmpty()) {

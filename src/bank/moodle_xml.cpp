@@ -215,6 +215,9 @@ void XmlReader::question(qint64 line, const Node& q) {
     }
     QuestionRecord r;
     r.question_text = converted(q, u"questiontext");
+    if (const Node* tags = q.child(u"tags")) {
+        r.topic = plain_to_text(tags->text_of(u"tag")).simplified();
+    }
     QStringList explanation;
     const QString general = converted(q, u"generalfeedback");
     if (!general.isEmpty()) {

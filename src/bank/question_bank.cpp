@@ -75,6 +75,7 @@ QString read_record(const QJsonObject& object, const QString& reference, Questio
         return QStringLiteral("a text is neither a string nor a list of lines");
     }
     r.question_type = object.value(u"type").toString();
+    r.topic = object.value(u"topic").toString();
     r.reference = object.value(u"reference").toString(reference);
     const QJsonArray choices = object.value(u"choices").toArray();
     if (choices.size() > 6) {
@@ -127,6 +128,24 @@ const BuiltInBank& built_in_bank() {
     return bank;
 }
 
+const QStringList& built_in_topics() {
+    static const QStringList topics{QStringLiteral("History and licensing"),
+                                    QStringLiteral("Shell"),
+                                    QStringLiteral("Files and the filesystem"),
+                                    QStringLiteral("Permissions"),
+                                    QStringLiteral("Text processing and pipes"),
+                                    QStringLiteral("Processes"),
+                                    QStringLiteral("Users and groups"),
+                                    QStringLiteral("Packages"),
+                                    QStringLiteral("Editors"),
+                                    QStringLiteral("Networking"),
+                                    QStringLiteral("Boot and services"),
+                                    QStringLiteral("Archives and compression"),
+                                    QStringLiteral("Help and documentation"),
+                                    QStringLiteral("System and hardware")};
+    return topics;
+}
+
 void fill_question_bank(QuestionBank& bank, ProductInfo& info) {
     info.product_name = QStringLiteral("Corvane Intro Quiz");
     info.product_id = QStringLiteral(" ");
@@ -146,6 +165,7 @@ void fill_question_bank(QuestionBank& bank, ProductInfo& info) {
         slot.clue = from.clue;
         slot.question_type = from.question_type;
         slot.reference = from.reference;
+        slot.topic = from.topic;
         slot.answer_text = from.answer_text;
         slot.is_correct = from.is_correct;
         slot.diagram_file = from.diagram_file;
@@ -165,6 +185,7 @@ void reset_test_state(QuestionBank& bank) {
         QuestionRecord& r = bank[i];
         r.typed_answer.clear();
         r.answers_arranged = 0;
+        r.marked = 0;
         r.choice_state.fill(0);
         r.result = result_code::reset;
     }
