@@ -34,7 +34,8 @@ void LearnerHistory::settle() {
     }
 }
 
-void LearnerHistory::test_started(const TestOptions& o, TestRun& run) {
+void LearnerHistory::test_started(const TestOptions& o, TestRun& run,
+                                  const QuestionBank& questions) {
     run.attempt = 0;
     HistoryStore* s = store();
     if (!s) {
@@ -54,6 +55,9 @@ void LearnerHistory::test_started(const TestOptions& o, TestRun& run) {
     start.back_button = o.back_button_on != 0;
     start.timed = o.timed_on == 1;
     start.time_limit_minutes = o.time_limit_minutes;
+    for (int p = 1; p <= run.test_length; ++p) {
+        start.asked.push_back({run.index_at(p), questions[run.index_at(p)].topic});
+    }
     run.attempt = s->begin_attempt(start);
     settle();
 }
@@ -76,6 +80,25 @@ void LearnerHistory::test_ended(const TestRun& run, const QDateTime& now) {
     s->end_attempt(run.attempt,
                    {run.ending, run.right_count, std::max<qint64>(run.start_time.secsTo(now), 0)});
     settle();
+}
+
+void LearnerHistory::question_marked(const TestRun& run, const QuestionRecord& record) {
+    HistoryStore* s = run.attempt > 0 ? store() : nullptr;
+    if (!s) {
+        return;
+    }
+    s->record_mark(run.attempt, run.position, record.marked != 0);
+    settle();
+}
+
+std::vector<TopicRow> LearnerHistory::weakest_topics(int quiz) {
+    HistoryStore* s = store();
+    if (!s) {
+        return {};
+    }
+    std::vector<TopicRow> rows = s->weakest_topics(bank, quiz, 5, 3);
+    settle();
+    return rows;
 }
 
 std::vector<int> LearnerHistory::missed_records(int quiz) {
@@ -122,6 +145,9 @@ QString given_answer(const QuestionRecord& record) {
 
 QString comparison_text(const EarlierScores& earlier, TestKind kind) {
     if (earlier.count == 0) {
+        if (kind == TestKind::topic) {
+            return QStringLiteral("This was your first practice of a topic of this quiz.");
+        }
         return kind == TestKind::missed
                    ? QStringLiteral("This was your first practice of the missed questions.")
                    : QStringLiteral("This was your first attempt at this quiz.");

@@ -29,10 +29,14 @@ class LearnerHistory {
     bool usable() { return store() != nullptr; }
     const QString& file() const { return file_; }
 
-    void test_started(const TestOptions& options, TestRun& run);
+    void test_started(const TestOptions& options, TestRun& run, const QuestionBank& bank);
     // Called while the question graded is the one at run.position.
     void answer_graded(const TestRun& run, const QuestionRecord& record, bool right);
     void test_ended(const TestRun& run, const QDateTime& now);
+    // Called while the question marked or cleared is the one at run.position.
+    void question_marked(const TestRun& run, const QuestionRecord& record);
+    // The quiz's three weakest topics over its last five tests.
+    std::vector<TopicRow> weakest_topics(int quiz);
     // Bank slots of the quiz's questions whose most recent graded answer was wrong.
     std::vector<int> missed_records(int quiz);
     // The line under the verdict on the results screen; empty without history.

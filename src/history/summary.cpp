@@ -29,6 +29,8 @@ QString attempt_entry(const Attempt& a) {
     }
     if (a.kind == TestKind::missed) {
         ended += QStringLiteral(", missed questions only");
+    } else if (a.kind == TestKind::topic) {
+        ended += QStringLiteral(", one topic only");
     }
     const qint64 minutes = a.seconds < 0 ? 0 : (a.seconds + 59) / 60;
     return QStringLiteral("%1, %2%, %3 of %4 right, %5 min, %6")

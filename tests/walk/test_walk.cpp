@@ -28,7 +28,8 @@ class WalkPlatform : public ScriptedPlatform {
   public:
     int open_modals = 0;
     int most_modals = 0;
-    // "My Progress" is modal and may open the answer window or a message over itself.
+    // "My Progress" is modal and may open the answer window or a message over itself; so may
+    // the review and the results by topic a message.
     int most_modals_allowed = 1;
     std::function<void(Form*)> inside_modal;
     std::function<bool()> answer_question;
@@ -53,7 +54,8 @@ class WalkPlatform : public ScriptedPlatform {
         --open_modals;
     }
     void run_modal(Form& form) override {
-        if (form.name() == QLatin1String("progress")) {
+        if (form.name() == QLatin1String("progress") || form.name() == QLatin1String("review") ||
+            form.name() == QLatin1String("topics")) {
             most_modals_allowed = 2;
         }
         enter();
