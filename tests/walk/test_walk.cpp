@@ -41,7 +41,8 @@ class WalkPlatform : public ScriptedPlatform {
     bool confirm(const QString& text, const QString& title, const QString& yes,
                  const QString& no) override {
         confirms = answer_question && answer_question();
-        forgotten = forgotten || confirms;
+        // The review's End Test asks too; only the other question forgets the history.
+        forgotten = forgotten || (confirms && title != QLatin1String("End Test"));
         return ScriptedPlatform::confirm(text, title, yes, no);
     }
 
