@@ -17,9 +17,9 @@ Program::~Program() {
     ended_ = true;
 }
 
-std::array<Form*, 10> Program::forms() {
-    return {&about1,      &bank_report, &diagram, &exhibit,   &finalscore,
-            &pick_a_quiz, &progress,    &quest,   &theanswer, &welcome};
+std::array<Form*, 12> Program::forms() {
+    return {&about1,   &bank_report, &diagram, &exhibit,   &finalscore,    &pick_a_quiz,
+            &progress, &review,      &quest,   &theanswer, &topic_results, &welcome};
 }
 
 void Program::fill_bank() {

@@ -13,9 +13,11 @@
 #include "forms/platform.h"
 #include "grading/finalscore.h"
 #include "grading/theanswer.h"
+#include "grading/topics.h"
 #include "history/learner.h"
 #include "progress/progress.h"
 #include "question/quest.h"
+#include "question/review.h"
 #include "setup/bank_report.h"
 #include "setup/diagram.h"
 #include "setup/exhibit.h"
@@ -93,9 +95,11 @@ class Program : public FormHost {
     About about1{*this};
     Progress progress{*this};
     BankReport bank_report{*this};
+    Review review{*this};
+    TopicResults topic_results{*this};
 
     // Every window, in the order the shutdown unloads them.
-    std::array<Form*, 10> forms();
+    std::array<Form*, 12> forms();
 
   private:
     void check_liveness();

@@ -10,4 +10,5 @@
     X("question", question_text)   \
     X("explanation", explanation)  \
     X("clue", clue)                \
-    X("reference", reference)
+    X("reference", reference)      \
+    X("topic", topic)

@@ -165,6 +165,12 @@ void BankCollector::finish() {
         if (quiz.name.isEmpty()) {
             quiz.name = QFileInfo(file_name_).completeBaseName();
         }
+        // A file that names no topics still gets results by topic: one row a quiz.
+        for (QuestionRecord& question : quiz.questions) {
+            if (question.topic.isEmpty()) {
+                question.topic = quiz.name;
+            }
+        }
     }
     reading_.bank.quizzes = std::move(quizzes_);
 }

@@ -135,6 +135,7 @@ class GiftReader {
     void block(qint64 line, QStringList lines, const QString& hint);
     void finish() { out_.finish(); }
     bool over_limit() const { return out_.over_limit(); }
+    QString topic;  // of the next question, from a "// topic:" comment line
 
   private:
     void question(qint64 line, const QString& name, const QString& text, Markup markup,
@@ -201,6 +202,7 @@ void GiftReader::question(qint64 line, const QString& name, const QString& text,
     QuestionRecord r;
     r.question_text = text;
     r.clue = plain_to_text(unescape(hint));
+    r.topic = plain_to_text(unescape(topic)).simplified();
     QString answers = block;
     QString general;
     const qsizetype general_at = find_unescaped(answers, u"####");
@@ -321,6 +323,7 @@ BankReading read_gift(const QString& file_name, const QString& text) {
         }
         block.clear();
         hint.clear();
+        reader.topic.clear();
     };
     for (QStringView raw : QStringView(text).split(QLatin1Char('\n'))) {
         ++number;
@@ -335,6 +338,8 @@ BankReading read_gift(const QString& file_name, const QString& text) {
             // A comment; "// hint:" before a question carries its clue.
             if (trimmed.startsWith(QLatin1String("// hint:"))) {
                 hint = trimmed.mid(8).trimmed();
+            } else if (trimmed.startsWith(QLatin1String("// topic:"))) {
+                reader.topic = trimmed.mid(9).trimmed();
             }
         } else {
             if (block.isEmpty()) {

@@ -2,7 +2,8 @@
 
 // GIFT as the readers and the platform take it: one category a quiz, each question titled
 // "Q<n>" in plain text, its choices a line each with their own feedback, the explanation as
-// general feedback and the clue in a "// hint:" comment line before it; line breaks as "\n".
+// general feedback, the clue in a "// hint:" and the topic in a "// topic:" comment line before
+// it; line breaks as "\n".
 
 namespace {
 
@@ -42,6 +43,9 @@ QByteArray write_gift(const BankFile& bank) {
             out += QLatin1Char('\n');
             if (!r.clue.isEmpty()) {
                 out += QStringLiteral("// hint: ") + escape(r.clue) + QLatin1Char('\n');
+            }
+            if (!r.topic.isEmpty()) {
+                out += QStringLiteral("// topic: ") + escape(r.topic) + QLatin1Char('\n');
             }
             out += QStringLiteral("::Q%1::[plain]").arg(++number) + escape(r.question_text) +
                    QStringLiteral(" {\n");

@@ -184,6 +184,11 @@ void write_question(QXmlStreamWriter& xml, const QuestionRecord& r, int number,
     if (!r.clue.isEmpty()) {
         write_text(xml, QStringLiteral("hint"), r.clue);
     }
+    if (!r.topic.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("tags"));
+        write_text(xml, QStringLiteral("tag"), r.topic, {});
+        xml.writeEndElement();
+    }
     xml.writeEndElement();
 }
 

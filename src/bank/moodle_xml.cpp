@@ -189,6 +189,9 @@ void XmlReader::question(qint64 line, const Node& q) {
     QuestionRecord r;
     std::vector<BankPicture> pictures = this->pictures(q, name, r.question_text);
     const PictureText elsewhere = elsewhere_pictures(q, name);
+    if (const Node* tags = q.child(u"tags")) {
+        r.topic = plain_to_text(tags->text_of(u"tag")).simplified();
+    }
     QStringList explanation;
     const QString general = converted(q, u"generalfeedback", elsewhere);
     if (!general.isEmpty()) {

@@ -53,6 +53,24 @@ BuiltInBank compiled_bank() {
 
 }  // namespace
 
+const QStringList& built_in_topics() {
+    static const QStringList topics{QStringLiteral("History and licensing"),
+                                    QStringLiteral("Shell"),
+                                    QStringLiteral("Files and the filesystem"),
+                                    QStringLiteral("Permissions"),
+                                    QStringLiteral("Text processing and pipes"),
+                                    QStringLiteral("Processes"),
+                                    QStringLiteral("Users and groups"),
+                                    QStringLiteral("Packages"),
+                                    QStringLiteral("Editors"),
+                                    QStringLiteral("Networking"),
+                                    QStringLiteral("Boot and services"),
+                                    QStringLiteral("Archives and compression"),
+                                    QStringLiteral("Help and documentation"),
+                                    QStringLiteral("System and hardware")};
+    return topics;
+}
+
 const BuiltInBank& built_in_bank() {
     static const BuiltInBank bank = compiled_bank();
     return bank;
@@ -94,6 +112,7 @@ void reset_test_state(QuestionBank& bank) {
         QuestionRecord& r = bank[i];
         r.typed_answer.clear();
         r.answers_arranged = 0;
+        r.marked = 0;
         r.choice_state.fill(0);
         r.result = result_code::reset;
     }

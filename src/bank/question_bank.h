@@ -23,11 +23,15 @@ struct QuestionRecord {
     int question_id = 0;
     QString clue;
     QString reference;
+    // What the question is about, for the results by topic; a bank file's question without
+    // one is given its quiz's name.
+    QString topic;
     // Per-test state.
     std::int16_t result = 0;  // 0 reset, 3 in the running test, 1 right, 2 wrong
     std::array<std::int16_t, 7> choice_state{};
     QString typed_answer;
     std::int16_t answers_arranged = 0;
+    std::int16_t marked = 0;  // 1: the learner marked it to come back to
     // Once arranged, the bank's own slot of the choice shown in each slot.
     std::array<std::int16_t, 7> arranged_from{};
 };
@@ -82,6 +86,9 @@ struct ProductInfo {
     QString author_email;
     QString contact_email;
 };
+
+// The topics of the built-in bank, in the order the course teaches them.
+const QStringList& built_in_topics();
 
 // Puts the product texts in place, then the content of every built-in question in index
 // order, then the count. Per-test fields are left as they are.

@@ -69,6 +69,10 @@ void FinalScore::build() {
     Control* quit = add(ControlKind::button, QStringLiteral("Command1"), 7680, 6000, 1335, 375,
                         QStringLiteral("Quit to MENU"));
 
+    // Where the row of buttons had a gap.
+    c_.by_topic = add(ControlKind::button, QStringLiteral("by_topic"), 3480, 6000, 1815, 375,
+                      QStringLiteral("By &Topic"));
+    c_.by_topic->on_click = [this] { program.topic_results.open(*this); };
     set_up_keyboard(view, quit);
 
     view->on_click = [this] { review_selected(); };
@@ -152,7 +156,7 @@ void FinalScore::set_up_keyboard(Control* view, Control* quit) {
     c_.Label4->set_focus_by(Qt::TabFocus);
     c_.progress_line->set_focus_by(Qt::TabFocus);
     set_tab_chain({c_.Label4, c_.rig, c_.tot, c_.per, c_.progress_line, c_.my_progress,
-                   c_.whichq[0], c_.whichq[1], c_.whichq[2], c_.List1, view, quit});
+                   c_.whichq[0], c_.whichq[1], c_.whichq[2], c_.List1, c_.by_topic, view, quit});
     // Return on an entry reviews the entry under the focus, as a double click does.
     c_.List1->on_key = [this](int key) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter) {

@@ -38,6 +38,7 @@ class FinalScore : public Form {
         Control* progress_line;  // this score beside the learner's earlier ones
         Control* bank_line;      // the bank file and quiz of the test
         Control* my_progress;
+        Control* by_topic;
     } c_{};
     Controls& ui() {
         load();

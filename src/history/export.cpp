@@ -50,8 +50,26 @@ QByteArray history_csv(const std::vector<Attempt>& attempts) {
     return csv;
 }
 
+QByteArray history_topics_csv(HistoryStore& store, const std::vector<Attempt>& attempts) {
+    QByteArray csv("started,bank,quiz,topic,asked,right\r\n");
+    for (const Attempt& a : attempts) {
+        for (const TopicRow& row : store.attempt_topics(a.id)) {
+            const QStringList fields{local_time_text(a.started), a.bank.name,
+                                     QString::number(a.quiz),    row.topic,
+                                     QString::number(row.asked), QString::number(row.right)};
+            QByteArrayList out;
+            for (const QString& field : fields) {
+                out << csv_field(field);
+            }
+            csv += out.join(',') + "\r\n";
+        }
+    }
+    return csv;
+}
+
 QString export_history(const QString& history_file, const QString& target) {
     std::vector<Attempt> attempts;
+    QByteArray topics("started,bank,quiz,topic,asked,right\r\n");
     if (QFileInfo::exists(history_file)) {
         HistoryStore store(history_file);
         // An export only reads: a damaged file is reported and left where it is.
@@ -64,11 +82,23 @@ QString export_history(const QString& history_file, const QString& target) {
             return refused();
         }
         attempts = store.all_attempts();
+        topics = history_topics_csv(store, attempts);
         if (store.fault() != HistoryStore::Fault::none) {
             return refused();
         }
     }
-    return write_history_csv(attempts, target);
+    const QString problem = write_history_csv(attempts, target);
+    if (!problem.isEmpty() || target == QLatin1String("-")) {
+        return problem;
+    }
+    // Beside it, the results by topic of the same tests.
+    const QString topics_file = target + QStringLiteral(".topics.csv");
+    QSaveFile file(topics_file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(topics) != topics.size() || !file.commit()) {
+        return QStringLiteral("%1 could not be written: %2")
+            .arg(QDir::toNativeSeparators(topics_file), file.errorString());
+    }
+    return {};
 }
 
 QString write_history_csv(const std::vector<Attempt>& attempts, const QString& target) {

@@ -42,7 +42,8 @@ void LearnerHistory::settle() {
     }
 }
 
-void LearnerHistory::test_started(const TestOptions& o, TestRun& run) {
+void LearnerHistory::test_started(const TestOptions& o, TestRun& run,
+                                  const QuestionBank& questions) {
     run.attempt = 0;
     unkept_start_.reset();
     HistoryStore* s = store();
@@ -64,6 +65,9 @@ void LearnerHistory::test_started(const TestOptions& o, TestRun& run) {
     start.back_button = o.back_button_on != 0;
     start.timed = o.timed_on == 1;
     start.time_limit_minutes = o.time_limit_minutes;
+    for (int p = 1; p <= run.test_length; ++p) {
+        start.asked.push_back({run.index_at(p), questions[run.index_at(p)].topic});
+    }
     run.attempt = s->begin_attempt(start);
     if (run.attempt == 0) {
         unkept_start_ = start;
@@ -102,6 +106,25 @@ void LearnerHistory::test_ended(TestRun& run, const QDateTime& now) {
     s->end_attempt(run.attempt,
                    {run.ending, run.right_count, std::max<qint64>(run.start_time.secsTo(now), 0)});
     settle();
+}
+
+void LearnerHistory::question_marked(const TestRun& run, const QuestionRecord& record) {
+    HistoryStore* s = run.attempt > 0 ? store() : nullptr;
+    if (!s) {
+        return;
+    }
+    s->record_mark(run.attempt, run.position, record.marked != 0);
+    settle();
+}
+
+std::vector<TopicRow> LearnerHistory::weakest_topics(int quiz) {
+    HistoryStore* s = store();
+    if (!s) {
+        return {};
+    }
+    std::vector<TopicRow> rows = s->weakest_topics(bank, quiz, 5, 3);
+    settle();
+    return rows;
 }
 
 std::vector<int> LearnerHistory::missed_records(int quiz) {
@@ -155,6 +178,9 @@ QString given_answer(const QuestionRecord& record) {
 QString comparison_text(const EarlierScores& earlier, const Attempt& now) {
     if (now.kind == TestKind::missed) {
         return QStringLiteral("Tests of the missed questions only do not count in your best.");
+    }
+    if (now.kind == TestKind::topic) {
+        return QStringLiteral("Tests of one topic only do not count in your best.");
     }
     const QString best = QStringLiteral("Your best before this test: %1%.").arg(earlier.best);
     if (!now.counts_in_scores()) {

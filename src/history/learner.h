@@ -37,10 +37,14 @@ class LearnerHistory {
 
     // A test whose start could not be kept is kept from the first of its answers (or its end)
     // that can be: run.attempt is set then.
-    void test_started(const TestOptions& options, TestRun& run);
+    void test_started(const TestOptions& options, TestRun& run, const QuestionBank& bank);
     // Called while the question graded is the one at run.position.
     void answer_graded(TestRun& run, const QuestionRecord& record, bool right);
     void test_ended(TestRun& run, const QDateTime& now);
+    // Called while the question marked or cleared is the one at run.position.
+    void question_marked(const TestRun& run, const QuestionRecord& record);
+    // The quiz's three weakest topics over its last five tests.
+    std::vector<TopicRow> weakest_topics(int quiz);
     // Bank slots of the quiz's questions whose most recent graded answer was wrong.
     std::vector<int> missed_records(int quiz);
     // The line under the verdict on the results screen; empty without history.

@@ -9,6 +9,7 @@
 
 class QSqlQuery;
 
+#include "grading/topic_rules.h"
 #include "history/outbox.h"
 #include "shell/test_state.h"
 
@@ -25,7 +26,7 @@ struct BankKey {
     static BankKey built_in() { return {QStringLiteral("built-in"), {}}; }
 };
 
-QString kind_name(TestKind kind);        // "quiz", "missed"
+QString kind_name(TestKind kind);        // "quiz", "missed", "topic"
 QString ending_name(TestEnding ending);  // "finished", "quit", "time", "not finished"
 
 struct AttemptStart {
@@ -44,6 +45,12 @@ struct AttemptStart {
     bool back_button = false;
     bool timed = false;
     int time_limit_minutes = 0;
+    // The test's questions in the order asked, with their topics.
+    struct Question {
+        int record = 0;
+        QString topic;
+    };
+    std::vector<Question> asked;
 };
 
 struct GradedAnswer {
@@ -108,7 +115,7 @@ class HistoryStore {
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    static constexpr int schema_version = 3;
+    static constexpr int schema_version = 4;
 
     enum class Repair { move_damaged_aside, leave_as_is };
     // Opens (creating or migrating the file). A damaged file is moved aside, never deleted,
@@ -130,6 +137,8 @@ class HistoryStore {
     qint64 begin_attempt(const AttemptStart& start);
     bool record_answer(qint64 attempt, const GradedAnswer& answer);
     bool end_attempt(qint64 attempt, const AttemptEnd& end);
+    // The learner's mark on the question at `position` of the test, set or cleared.
+    bool record_mark(qint64 attempt, int position, bool marked);
 
     // The tests of a quiz that reached the results screen, oldest first.
     std::vector<Attempt> finished_attempts(const BankKey& bank, int quiz);
@@ -145,6 +154,10 @@ class HistoryStore {
     // The tests of this quiz and kind before `attempt` that count in the scores (finished or
     // timed out).
     EarlierScores earlier_scores(const BankKey& bank, int quiz, TestKind kind, qint64 attempt);
+    // A test's topics, weakest first: each question counts once, by its last grading.
+    std::vector<TopicRow> attempt_topics(qint64 attempt);
+    // The topics of the quiz's last `tests` tests that reached the results, weakest first.
+    std::vector<TopicRow> weakest_topics(const BankKey& bank, int quiz, int tests, int limit);
     // How much is kept, for the question before forgetting it.
     struct Size {
         int attempts = 0;
@@ -205,6 +218,10 @@ QByteArray history_csv(const std::vector<Attempt>& attempts);
 // Writes the CSV of these attempts to `target` ("-" for standard output), whole or not at
 // all. Empty on success, otherwise why not.
 QString write_history_csv(const std::vector<Attempt>& attempts, const QString& target);
+
+// The results by topic as CSV: started, bank, quiz, topic, asked, right, a row per topic of
+// each test.
+QByteArray history_topics_csv(HistoryStore& store, const std::vector<Attempt>& attempts);
 
 // Writes the CSV of the history in `history_file` to `target` ("-" for standard output).
 // Empty on success, otherwise why not. A missing history gives the header row alone.

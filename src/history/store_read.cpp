@@ -24,6 +24,9 @@ QDateTime from_utc_text(const QString& text) {
 }
 
 TestKind kind_from(const QString& text) {
+    if (text == QLatin1String("topic")) {
+        return TestKind::topic;
+    }
     return text == QLatin1String("missed") ? TestKind::missed : TestKind::quiz;
 }
 

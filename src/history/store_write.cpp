@@ -62,6 +62,18 @@ qint64 HistoryStore::begin_attempt(const AttemptStart& s) {
                 return false;
             }
             id = q.lastInsertId().toLongLong();
+            q.prepare(
+                QStringLiteral("INSERT INTO test_questions (attempt, position, record, topic)"
+                               " VALUES (?, ?, ?, ?)"));
+            for (std::size_t p = 0; p < s.asked.size(); ++p) {
+                for (const QVariant& v : {QVariant(id), QVariant(int(p) + 1),
+                                          QVariant(s.asked[p].record), text(s.asked[p].topic)}) {
+                    q.addBindValue(v);
+                }
+                if (!q.exec()) {
+                    return false;
+                }
+            }
             return !source_ || queue(q, id, source_->started(id, s));
         });
     return written(ok, error) ? id : 0;

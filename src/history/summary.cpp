@@ -29,6 +29,8 @@ QString attempt_entry(const Attempt& a) {
     }
     if (a.kind == TestKind::missed) {
         ended += QStringLiteral(", missed questions only");
+    } else if (a.kind == TestKind::topic) {
+        ended += QStringLiteral(", one topic only");
     }
     if (!a.counts_in_scores()) {
         ended += QStringLiteral(", not counted");

@@ -8,6 +8,7 @@
 #include "grading/grading.h"
 #include "program.h"
 #include "question/quest_rules.h"
+#include "question/review_rules.h"
 #include "shell/artwork.h"
 
 Quest::Quest(Program& program) : Form(program, QStringLiteral("quest")), program(program) {}
@@ -123,6 +124,13 @@ void Quest::build() {
     c_.Timer1 = add(ControlKind::timer, QStringLiteral("Timer1"), 0, 0, 0, 0);
     c_.Timer1->timer()->setInterval(2000);
     c_.Timer1->on_change = [this] { timer_tick(); };
+    // The exam's own aids sit in the strip under the bottom row, where nothing stood before.
+    c_.mark_review = add_with_font(ControlKind::check_box, QStringLiteral("mark_review"), 1920,
+                                   6090, 2535, 315, QStringLiteral("&Mark for Review"), 8.25);
+    c_.review = add_with_font(ControlKind::button, QStringLiteral("review"), 8040, 6090, 1335, 330,
+                              QStringLiteral("&Review"), 8.25);
+    c_.mark_review->on_click = [this] { mark_clicked(); };
+    c_.review->on_click = [this] { program.review.open(); };
 
     c_.Q1->on_focus = [this] { focus_next(); };
     c_.NextButton->on_click = [this] { next_clicked(); };
@@ -194,6 +202,7 @@ void Quest::show_quest() {
     // The first box takes typing only on a fill-in question; otherwise it shows answer A.
     c.abox[1]->set_read_only(!is_fill_in(q));
     c.typestuff->set_visible(false);
+    c.mark_review->set_value(record.marked != 0 ? 1 : 0);
     if (!is_fill_in(q)) {
         c.Directions->set_text(QStringLiteral(" Please Select the correct answer(s)"));
         focus_next();
@@ -302,6 +311,49 @@ void Quest::back_clicked() {
     close_side_windows();
     focus_next();
     show_quest();
+}
+
+void Quest::mark_clicked() {
+    TestRun& run = program.run;
+    QuestionRecord& record = program.bank[run.current_index];
+    record.marked = std::int16_t(ui().mark_review->value() != 0 ? 1 : 0);
+    program.history.question_marked(run, record);
+}
+
+bool Quest::answered_on_screen() {
+    QuestionRecord shown = program.run.current_question;
+    if (is_fill_in(shown)) {
+        shown.typed_answer = typed_text();
+    } else {
+        const ChoiceBoxes boxes = choice_boxes();
+        for (std::size_t i = 1; i <= 6; ++i) {
+            shown.choice_state[i] = boxes.visible[i] ? boxes.ticked[i] : std::int16_t(0);
+        }
+    }
+    return has_answer(shown);
+}
+
+void Quest::open_position(int position) {
+    TestRun& run = program.run;
+    if (position == run.position) {
+        return;
+    }
+    close_side_windows();
+    focus_next();
+    // An answer given on screen is kept as NEXT keeps it; a question left empty stays
+    // unanswered, as BACK leaves it.
+    if (answered_on_screen()) {
+        grade_answer();
+    }
+    if (!is_loaded()) {
+        return;  // the time ran out under the answer window
+    }
+    run.position = std::clamp(position, 1, run.test_length) - 1;
+    show_quest();
+}
+
+void Quest::quit_test() {
+    quit_clicked();
 }
 
 void Quest::quit_clicked() {

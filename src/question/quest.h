@@ -35,6 +35,12 @@ class Quest : public Form {
     // Timer1's tick: the minutes left of a timed test in the caption, and its end on time.
     void timer_tick();
 
+    // For the review screen: whether the question on screen holds an answer yet, a move to
+    // another position of the test, and the end of the test as Quit Test ends it.
+    bool answered_on_screen();
+    void open_position(int position);
+    void quit_test();
+
   private:
     void build() override;
     void on_load() override;
@@ -44,6 +50,7 @@ class Quest : public Form {
     void next_clicked();
     void back_clicked();
     void quit_clicked();
+    void mark_clicked();
     // Hands the answer on the screen to grading and shows the new score.
     void grade_answer();
     void show_diagram(int slot);
@@ -75,6 +82,8 @@ class Quest : public Form {
         Control* score;
         Control* qid;
         Control* Timer1;
+        Control* mark_review;
+        Control* review;
     } c_{};
     Controls& ui() {
         load();

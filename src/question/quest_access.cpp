@@ -100,7 +100,7 @@ void Quest::set_up_keyboard() {
                    c_.Qchoice[6], c_.abox[1], c_.cluebutton, c_.diagrambutton[1],
                    c_.diagrambutton[2], c_.diagrambutton[3], c_.exhibitbutton[1],
                    c_.exhibitbutton[2], c_.exhibitbutton[3], c_.quitquiz, c_.backbutton,
-                   c_.NextButton});
+                   c_.NextButton, c_.mark_review, c_.review});
 }
 
 void Quest::tell_question() {

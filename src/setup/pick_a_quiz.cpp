@@ -13,6 +13,7 @@
 #include "bank/bank_file.h"
 #include "base/numbers.h"
 #include "forms/access.h"
+#include "grading/topic_rules.h"
 #include "program.h"
 
 PickAQuiz::PickAQuiz(Program& program)
@@ -398,22 +399,48 @@ void PickAQuiz::start_test() {
     program.center_form(program.quest);
     program.quest.repaint();
     const int quiz = selected_quiz();
-    QuestionBank& bank = program.bank;
-    run.quiz = bank.quiz_place(quiz);
-    // A built-in quiz is asked up to the longest test; a bank file's quiz whole.
-    const int count =
-        bank.is_built_in() ? std::min(run.quiz.size, TestRun::max_questions) : run.quiz.size;
-    run.questions_per_quiz = count;
     // The questions missed last time, in quiz order (shuffled when asked); should none be
     // left by now, the whole quiz.
     std::vector<int> missed;
     if (c_.missed_only->value() == 1) {
-        missed = quiz_numbers_of(program.history.missed_records(quiz), run.quiz);
+        missed =
+            quiz_numbers_of(program.history.missed_records(quiz), program.bank.quiz_place(quiz));
     }
-    if (!missed.empty()) {
-        run.kind = TestKind::missed;
-        run.test_length = build_test_order(run.question_order, missed, o.random_questions_on == 1,
-                                           program.random);
+    begin_test(quiz, missed, TestKind::missed);
+}
+
+void PickAQuiz::start_topic_test(const QString& topic) {
+    TestRun& run = program.run;
+    QuestionBank& bank = program.bank;
+    const int quiz = run.quiz_number;
+    const QuizPlace place = bank.quiz_place(quiz);
+    const std::vector<int> numbers =
+        topic_quiz_numbers(bank, place, quiz_question_count(bank, place), topic);
+    if (numbers.empty()) {
+        return;
+    }
+    program.finalscore.hide();
+    reset_test_state(bank);
+    program.random.reseed_from_clock(program.platform.fine_clock());
+    run.start_time = program.platform.now();
+    run.right_count = 0;
+    program.quest.show();
+    program.center_form(program.quest);
+    program.quest.repaint();
+    begin_test(quiz, numbers, TestKind::topic);
+}
+
+void PickAQuiz::begin_test(int quiz, const std::vector<int>& only, TestKind kind) {
+    TestOptions& o = program.options;
+    TestRun& run = program.run;
+    QuestionBank& bank = program.bank;
+    run.quiz = bank.quiz_place(quiz);
+    const int count = quiz_question_count(bank, run.quiz);
+    run.questions_per_quiz = count;
+    if (!only.empty()) {
+        run.kind = kind;
+        run.test_length =
+            build_test_order(run.question_order, only, o.random_questions_on == 1, program.random);
     } else {
         run.kind = TestKind::quiz;
         run.test_length = count;
@@ -435,8 +462,11 @@ void PickAQuiz::start_test() {
     run.current_index = 0;
     run.right_count = 0;
     run.ending = TestEnding::not_finished;
-    program.history.test_started(o, run);
+    program.history.test_started(o, run, bank);
     program.quest.show_quest();
-    set_busy(false);
-    hide();
+    // A topic's test starts from the results, with the options screen long unloaded.
+    if (is_loaded()) {
+        set_busy(false);
+        hide();
+    }
 }

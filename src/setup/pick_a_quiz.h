@@ -7,6 +7,7 @@
 #include "bank/bank_file.h"
 #include "forms/form.h"
 #include "setup/options_rules.h"
+#include "shell/test_state.h"
 
 class Program;
 
@@ -22,6 +23,10 @@ class PickAQuiz : public Form {
     // Offers the quizzes of the bank in use: the built-in four, or a bank file's by name.
     void show_bank();
 
+    // A test of the last test's quiz, asking only its questions on `topic`, with the options
+    // of the last test: "Practise This Topic" on the results by topic.
+    void start_topic_test(const QString& topic);
+
     // What the controls show, and setting them all at once.
     OptionsState state();
     void set_state(const OptionsState& state);
@@ -33,6 +38,9 @@ class PickAQuiz : public Form {
     void apply_timer_rule();
     void save_settings();
     void start_test();
+    // Puts the test of `quiz` in place and shows its first question: the quiz numbers in
+    // `only` (a test of that kind), or the whole quiz when there are none.
+    void begin_test(int quiz, const std::vector<int>& only, TestKind kind);
     void open_bank();
     // Reads a bank file off the window's thread with a busy pointer, the window answering
     // and Open Bank turned into Cancel; nothing when cancelled.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -25,8 +26,9 @@ inline constexpr std::int16_t right = 1;
 inline constexpr std::int16_t wrong = 99;
 }  // namespace answer_code
 
-// A test asks every question of a quiz, or only those the learner missed last time.
-enum class TestKind { quiz, missed };
+// A test asks every question of a quiz, only those the learner missed last time, or only
+// those of one topic.
+enum class TestKind { quiz, missed, topic };
 // How a test reached the results screen; not_finished until it does.
 enum class TestEnding { not_finished, finished, quit, time };
 
@@ -56,3 +58,8 @@ struct TestRun {
     // Bank slot of the question asked at test position p.
     int index_at(int p) const { return quiz.slot(question_order.at(std::size_t(p))); }
 };
+
+// A built-in quiz is asked up to the longest test; a bank file's quiz whole.
+inline int quiz_question_count(const QuestionBank& bank, const QuizPlace& quiz) {
+    return bank.is_built_in() ? std::min(quiz.size, TestRun::max_questions) : quiz.size;
+}

@@ -181,6 +181,10 @@ class TestCaptions : public QObject {
             } else {
                 look_at(t.program.quest, faults);
             }
+            if (p == 1) {
+                t.platform.on_modal = [&](Form& form) { look_at(form, faults); };
+                RunningTest::click(t.program.quest, QStringLiteral("review"));
+            }
             if (p == questions) {
                 // A wrong answer brings up the answer window, looked at in every size.
                 t.platform.on_modal = [&](Form& form) { look_at_every_size(form, faults); };
@@ -190,6 +194,8 @@ class TestCaptions : public QObject {
             }
         }
         look_at(t.program.finalscore, faults);
+        t.platform.on_modal = [&](Form& form) { look_at(form, faults); };
+        RunningTest::click(t.program.finalscore, QStringLiteral("by_topic"));
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 

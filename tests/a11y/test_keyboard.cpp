@@ -75,9 +75,15 @@ class TestKeyboard : public QObject {
         QTest::newRow("choice question")
             << "question" << QStringList{"Qchoice(1)", "Qchoice(2)",       "Qchoice(3)",
                                          "cluebutton", "diagrambutton(2)", "exhibitbutton(1)",
-                                         "quitquiz",   "backbutton",       "NextButton"};
+                                         "quitquiz",   "backbutton",       "NextButton",
+                                         "mark_review", "review"};
         QTest::newRow("fill-in question")
-            << "fill-in question" << QStringList{"abox(1)", "quitquiz", "backbutton", "NextButton"};
+            << "fill-in question" << QStringList{"abox(1)",    "quitquiz",    "backbutton",
+                                                 "NextButton", "mark_review", "review"};
+        QTest::newRow("review") << "review"
+                                << QStringList{"review_filter(0)", "entries", "open_question",
+                                               "end_test", "Closeb"};
+        QTest::newRow("topics") << "topics" << QStringList{"topic_list", "practise", "Closeb"};
         QTest::newRow("answer window") << "answer" << QStringList{"Command1", "Closeb"};
         QTest::newRow("progress") << "progress"
                                   << QStringList{"which_quiz(1)", "attempts", "totals", "missed",
@@ -90,8 +96,8 @@ class TestKeyboard : public QObject {
         QTest::newRow("results") << "results"
                                  << QStringList{"Label4",    "rig",           "tot",
                                                 "per",       "progress_line", "my_progress",
-                                                "whichq(1)", "List1",         "cmdviewquest",
-                                                "Command1"};
+                                                "whichq(1)", "List1",         "by_topic",
+                                                "cmdviewquest", "Command1"};
     }
     void tab_chain_runs_in_reading_order() {
         QFETCH(QString, window);

@@ -115,6 +115,8 @@ class TestReader : public QObject {
         QTest::newRow("results") << "results" << window;
         QTest::newRow("my progress") << "progress" << dialog;
         QTest::newRow("bank report") << "bank report" << dialog;
+        QTest::newRow("review") << "review" << dialog;
+        QTest::newRow("results by topic") << "topics" << dialog;
     }
     void every_window_reads_as_it_shows() {
         QFETCH(QString, window);
@@ -281,6 +283,33 @@ class TestReader : public QObject {
             const QStringList said = hearing.said();
             QCOMPARE(said.filter("3 questions in 2 quizzes, 1 skipped").size(), 1);
             QCOMPARE(report.caption(), QString("Check of two quizzes.gift"));
+        });
+        QVERIFY(opened);
+    }
+
+    // The mark is read with its state; the review's list speaks the entry under the focus.
+    void the_mark_and_the_review_entries_are_read() {
+        Windows w;
+        const bool opened = w.open("question", [&](Form& quest) {
+            Control* mark = control_of(quest, "mark_review");
+            QAccessibleInterface* box = reader_view(mark->widget());
+            QCOMPARE(box->role(), QAccessible::CheckBox);
+            QCOMPARE(box->text(QAccessible::Name), QString("Mark for Review"));
+            QVERIFY(!box->state().checked);
+            QTest::mouseClick(mark->widget(), Qt::LeftButton, {},
+                              QPoint(6, mark->widget()->height() / 2));
+            QVERIFY(box->state().checked);
+            QString spoken;
+            w.platform.on_modal = [&](Form& review) {
+                QWidget* list = control_of(review, "entries")->widget();
+                QCOMPARE(review.window()->focusWidget(), list);
+                QAccessibleInterface* entries = reader_view(list);
+                QAccessibleInterface* focused = entries->focusChild();
+                QVERIFY(focused);
+                spoken = focused->text(QAccessible::Name);
+            };
+            click(quest, "review");
+            QCOMPARE(spoken, QString("Question 2: unanswered, marked"));
         });
         QVERIFY(opened);
     }

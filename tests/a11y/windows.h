@@ -145,6 +145,9 @@ struct Windows {
         click(program.quest, "NextButton");
         if (which == "question" || which == "fill-in question") {
             run(program.quest);
+        } else if (which == "review") {
+            platform.on_modal = run;
+            click(program.quest, "review");
         } else if (which == "exhibit") {
             click(program.quest, "exhibitbutton(1)");
             run(program.exhibit);
@@ -154,6 +157,10 @@ struct Windows {
         } else if (which == "results") {
             click(program.quest, "quitquiz");
             run(program.finalscore);
+        } else if (which == "topics") {
+            click(program.quest, "quitquiz");
+            platform.on_modal = run;
+            click(program.finalscore, "by_topic");
         }
         return ran;
     }

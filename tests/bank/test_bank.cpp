@@ -32,7 +32,7 @@ int choices_marked(const QuestionRecord& r) {
 
 bool has_content(const QuestionRecord& r) {
     if (!r.question_text.isEmpty() || !r.explanation.isEmpty() || !r.question_type.isEmpty() ||
-        !r.clue.isEmpty() || !r.reference.isEmpty()) {
+        !r.clue.isEmpty() || !r.reference.isEmpty() || !r.topic.isEmpty()) {
         return true;
     }
     for (std::size_t k = 0; k < r.answer_text.size(); ++k) {
@@ -566,6 +566,30 @@ class TestBank : public QObject {
             }
         }
 
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(u'\n')));
+    }
+
+    // The results by topic promise each quiz's learner a row for every topic of the course.
+    void every_quiz_covers_every_topic() {
+        QuestionBank bank;
+        ProductInfo info;
+        fill_question_bank(bank, info);
+        QStringList off;
+        std::array<QSet<QString>, 5> covered;
+        for (int i = 1; i <= bank.question_count; ++i) {
+            if (!built_in_topics().contains(bank[i].topic)) {
+                off << QStringLiteral("record %1: unknown topic \"%2\"").arg(i).arg(bank[i].topic);
+            }
+            covered[std::size_t((i - 1) % 4 + 1)].insert(bank[i].topic);
+        }
+        for (std::size_t q = 1; q <= 4; ++q) {
+            for (const QString& topic : built_in_topics()) {
+                if (!covered[q].contains(topic)) {
+                    off << QStringLiteral("quiz %1 has no question of %2").arg(q).arg(topic);
+                }
+            }
+        }
+        QCOMPARE(built_in_topics().size(), 14);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(u'\n')));
     }
 

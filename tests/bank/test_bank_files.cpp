@@ -173,6 +173,7 @@ class TestBankFiles : public QObject {
                 }
                 QCOMPARE(b.explanation, a.explanation);
                 QCOMPARE(b.clue, a.clue);
+                QCOMPARE(b.topic, a.topic);
             }
         }
     }
@@ -209,6 +210,46 @@ class TestBankFiles : public QObject {
             }
         }
         QVERIFY(feedback > 0);
+    }
+
+    // A question's topic: the first tag, a "// topic:" line just before it, else its quiz.
+    void topics_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("topics");
+        QTest::newRow("gift") << QByteArray(
+                                     "$CATEGORY: $course$/top/Basics\n\n"
+                                     "// topic: Shell\n// hint: h\n::a::Q1? {=a ~b}\n\n"
+                                     "::b::Q2? {=a ~b}\n\n// topic:   Two  words \nQ3? {T}\n")
+                              << QStringList{"Shell", "Basics", "Two words"};
+        QTest::newRow("gift topic of a category line stays unused")
+            << QByteArray("// topic: Lost\n$CATEGORY: Top\n\nQ? {T}\n") << QStringList{"Top"};
+        QTest::newRow("moodle")
+            << QByteArray(
+                   "<quiz><question type=\"category\"><category><text>$course$/top/Net"
+                   "</text></category></question>"
+                   "<question type=\"truefalse\"><questiontext><text>Q1?</text>"
+                   "</questiontext><answer fraction=\"100\"><text>true</text></answer>"
+                   "<answer fraction=\"0\"><text>false</text></answer><tags><tag><text>"
+                   "Networking</text></tag><tag><text>Second</text></tag></tags>"
+                   "</question><question type=\"truefalse\"><questiontext><text>Q2?"
+                   "</text></questiontext><answer fraction=\"100\"><text>true</text>"
+                   "</answer><answer fraction=\"0\"><text>false</text></answer>"
+                   "</question></quiz>")
+            << QStringList{"Networking", "Net"};
+        QTest::newRow("aiken, the file's name")
+            << QByteArray("Q?\nA. a\nB. b\nANSWER: A\n") << QStringList{"topics"};
+    }
+    void topics() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, topics);
+        const BankReading reading = read_bank_bytes(QStringLiteral("topics.txt"), file);
+        QStringList got;
+        for (const BankQuiz& quiz : reading.bank.quizzes) {
+            for (const QuestionRecord& r : quiz.questions) {
+                got << r.topic;
+            }
+        }
+        QCOMPARE(got, topics);
     }
 
     // A picture's name from the file never becomes a path: a name that would leave the

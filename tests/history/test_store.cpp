@@ -487,6 +487,115 @@ class TestStore : public QObject {
         QProcess::execute(QStringLiteral("umount"), {mount});
     }
 
+    // A file of the first version, with tests and answers in it, as the program wrote it
+    // before tests of one topic: brought up to date, it keeps every test and every answer
+    // (the tests' table is built anew under its answers) and takes a test of one topic.
+    void a_first_version_file_keeps_its_answers() {
+        constexpr int first_version = 1;
+        QDir().mkpath(dir_.filePath(QStringLiteral("data")));
+        {
+            OtherCopy old(file());
+            for (const char* sql :
+                 {"CREATE TABLE attempts (id INTEGER PRIMARY KEY, bank TEXT NOT NULL,"
+                  " bank_hash TEXT NOT NULL DEFAULT '', quiz INTEGER NOT NULL,"
+                  " kind TEXT NOT NULL CHECK (kind IN ('quiz', 'missed')),"
+                  " questions INTEGER NOT NULL, started TEXT NOT NULL,"
+                  " random_questions INTEGER NOT NULL, random_answers INTEGER NOT NULL,"
+                  " answer_when_wrong INTEGER NOT NULL, answer_when_right INTEGER NOT NULL,"
+                  " live_score INTEGER NOT NULL, back_button INTEGER NOT NULL,"
+                  " timed INTEGER NOT NULL, time_limit_minutes INTEGER NOT NULL,"
+                  " ended TEXT CHECK (ended IN ('finished', 'quit', 'time')),"
+                  " answered INTEGER NOT NULL DEFAULT 0, right_count INTEGER NOT NULL DEFAULT 0,"
+                  " seconds INTEGER)",
+                  "CREATE INDEX attempts_of_quiz ON attempts (bank, bank_hash, quiz, id)",
+                  "CREATE TABLE answers (id INTEGER PRIMARY KEY,"
+                  " attempt INTEGER NOT NULL REFERENCES attempts (id) ON DELETE CASCADE,"
+                  " record INTEGER NOT NULL, position INTEGER NOT NULL, given TEXT NOT NULL,"
+                  " right INTEGER NOT NULL CHECK (right IN (0, 1)))",
+                  "CREATE INDEX answers_of_attempt ON answers (attempt, record)",
+                  "CREATE TABLE question_history (bank TEXT NOT NULL, bank_hash TEXT NOT NULL,"
+                  " quiz INTEGER NOT NULL, record INTEGER NOT NULL, asked INTEGER NOT NULL,"
+                  " missed INTEGER NOT NULL, last_right INTEGER NOT NULL,"
+                  " PRIMARY KEY (bank, bank_hash, quiz, record)) WITHOUT ROWID",
+                  "INSERT INTO attempts VALUES (7, 'built-in', '', 2, 'missed', 2,"
+                  " '2026-01-05T09:00:00Z', 1, 1, 1, 0, 1, 1, 0, 30, 'finished', 2, 1, 60)",
+                  "INSERT INTO answers VALUES (1, 7, 2, 1, 'B', 1), (2, 7, 6, 2, 'A', 0)",
+                  "PRAGMA foreign_keys = ON"}) {
+                QVERIFY2(old.exec(QLatin1String(sql)), sql);
+            }
+            QVERIFY(old.exec(QStringLiteral("PRAGMA user_version = %1").arg(first_version)));
+        }
+        HistoryStore store(file());
+        QVERIFY(store.open());
+        const std::vector<Attempt> kept = store.all_attempts();
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].id, qint64(7));
+        QCOMPARE(kept[0].kind, TestKind::missed);
+        QCOMPARE(kept[0].right, 1);
+        QCOMPARE(store.size().answers, 2);
+        AttemptStart topic = quiz_start(2, 1);
+        topic.kind = TestKind::topic;
+        topic.asked = {{6, QStringLiteral("Shell")}};
+        const qint64 id = store.begin_attempt(topic);
+        QVERIFY(id > 7);
+        QVERIFY(store.record_answer(id, {6, 1, QStringLiteral("A"), false}));
+        QCOMPARE(store.all_attempts().back().kind, TestKind::topic);
+        // The answers still point at the tests' table, and a test's answers go with it.
+        OtherCopy other(file());
+        QSqlQuery q(QSqlDatabase::database(other.name));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_key_check")));
+        QVERIFY(!q.next());
+        QVERIFY(other.exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+        QVERIFY(other.exec(QStringLiteral("DELETE FROM attempts WHERE id = 7")));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM answers")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+    }
+
+    // Each question counts once for its topic, by its last grading; marks are kept.
+    void topics_and_marks() {
+        HistoryStore store(file());
+        QVERIFY(store.open());
+        AttemptStart s = quiz_start(1, 3);
+        s.asked = {{1, QStringLiteral("Shell")},
+                   {5, QStringLiteral("Editors")},
+                   {9, QStringLiteral("Shell")}};
+        const qint64 a = store.begin_attempt(s);
+        QVERIFY(store.record_answer(a, {1, 1, QStringLiteral("B"), true}));
+        QVERIFY(store.record_answer(a, {5, 2, QStringLiteral("A"), true}));
+        QVERIFY(store.record_mark(a, 2, true));
+        QVERIFY(store.record_answer(a, {5, 2, QStringLiteral("C"), false}));  // BACK, then NEXT
+        QVERIFY(store.end_attempt(a, {TestEnding::quit, 1, 30}));
+        const auto text = [](const std::vector<TopicRow>& rows) {
+            QStringList out;
+            for (const TopicRow& r : rows) {
+                out << topic_row_text(r);
+            }
+            return out;
+        };
+        const QStringList expected{"Editors: 0 of 1 right, 0%", "Shell: 1 of 2 right, 50%"};
+        QCOMPARE(text(store.attempt_topics(a)), expected);
+        QCOMPARE(text(store.weakest_topics(BankKey::built_in(), 1, 5, 3)), expected);
+        QCOMPARE(text(store.weakest_topics(BankKey::built_in(), 1, 5, 1)), expected.mid(0, 1));
+        QVERIFY(store.weakest_topics(BankKey::built_in(), 2, 5, 3).empty());
+        {
+            OtherCopy other(file());
+            QSqlQuery q(QSqlDatabase::database(other.name));
+            QVERIFY(q.exec(QStringLiteral("SELECT position FROM test_questions WHERE marked = 1")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 2);
+            QVERIFY(!q.next());
+        }
+        const QByteArray csv = history_topics_csv(store, store.all_attempts());
+        QCOMPARE(csv.count('\n'), 3);
+        QVERIFY(csv.startsWith("started,bank,quiz,topic,asked,right\r\n"));
+        QVERIFY(csv.contains(",built-in,1,Editors,1,0\r\n"));
+        QVERIFY(csv.contains(",built-in,1,Shell,2,1\r\n"));
+        // The command line's export writes it beside the tests.
+        const QString target = dir_.filePath(QStringLiteral("out.csv"));
+        QCOMPARE(export_history(file(), target), QString());
+        QCOMPARE(read_all(target + QStringLiteral(".topics.csv")), csv);
+    }
+
     void schema_from_an_empty_file_is_current() {
         HistoryStore store(file());
         QVERIFY(store.open());

@@ -28,7 +28,8 @@ class WalkPlatform : public ScriptedPlatform {
   public:
     int open_modals = 0;
     int most_modals = 0;
-    // "My Progress" is modal and may open the answer window or a message over itself.
+    // "My Progress" is modal and may open the answer window or a message over itself; so may
+    // the review and the results by topic a message.
     int most_modals_allowed = 1;
     std::function<void(Form*)> inside_modal;
     std::function<bool()> answer_question;
@@ -40,7 +41,8 @@ class WalkPlatform : public ScriptedPlatform {
     bool confirm(const QString& text, const QString& title, const QString& yes,
                  const QString& no) override {
         confirms = answer_question && answer_question();
-        forgotten = forgotten || confirms;
+        // The review's End Test asks too; only the other question forgets the history.
+        forgotten = forgotten || (confirms && title != QLatin1String("End Test"));
         return ScriptedPlatform::confirm(text, title, yes, no);
     }
 
@@ -53,7 +55,8 @@ class WalkPlatform : public ScriptedPlatform {
         --open_modals;
     }
     void run_modal(Form& form) override {
-        if (form.name() == QLatin1String("progress")) {
+        if (form.name() == QLatin1String("progress") || form.name() == QLatin1String("review") ||
+            form.name() == QLatin1String("topics")) {
             most_modals_allowed = 2;
         }
         enter();

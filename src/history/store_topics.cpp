@@ -1,0 +1,101 @@
+// The history of a test's questions by topic: the marks set during a test, the results by
+// topic of one test and of the last tests of a quiz, and their CSV.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+#include "history/store.h"
+#include "history/store_sql.h"
+
+using store_sql::primary_code;
+using store_sql::text;
+
+namespace {
+
+// Each question of the chosen tests once, right by its last grading in that test.
+const char* const topic_totals =
+    "SELECT t.topic, COUNT(*), SUM(COALESCE((SELECT a.right FROM answers a"
+    " WHERE a.attempt = t.attempt AND a.record = t.record ORDER BY a.id DESC LIMIT 1), 0))"
+    " FROM test_questions t WHERE t.attempt IN (%1) GROUP BY t.topic";
+
+// Weakest first, in the same order as the results screen's rows.
+std::vector<TopicRow> weakest_first(std::vector<TopicRow> rows) {
+    std::sort(rows.begin(), rows.end(), [](const TopicRow& a, const TopicRow& b) {
+        const qint64 left = qint64(a.right) * b.asked, right = qint64(b.right) * a.asked;
+        if (left != right) {
+            return left < right;
+        }
+        if (a.asked != b.asked) {
+            return a.asked > b.asked;
+        }
+        return a.topic < b.topic;
+    });
+    return rows;
+}
+
+}  // namespace
+
+bool HistoryStore::record_mark(qint64 attempt, int position, bool marked) {
+    if (!open_ || attempt <= 0) {
+        return false;
+    }
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(
+        QStringLiteral("UPDATE test_questions SET marked = ? WHERE attempt = ? AND position = ?"));
+    q.addBindValue(marked ? 1 : 0);
+    q.addBindValue(attempt);
+    q.addBindValue(position);
+    // One statement is its own transaction.
+    if (!q.exec()) {
+        return fail(QStringLiteral("write"), primary_code(q.lastError()), q.lastError().text());
+    }
+    return true;
+}
+
+std::vector<TopicRow> HistoryStore::attempt_topics(qint64 attempt) {
+    std::vector<TopicRow> rows;
+    if (!open_) {
+        return rows;
+    }
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(QString::fromLatin1(topic_totals).arg(QStringLiteral("?")));
+    q.addBindValue(attempt);
+    if (!q.exec()) {
+        fail(QStringLiteral("read"), primary_code(q.lastError()), q.lastError().text());
+        return rows;
+    }
+    while (q.next()) {
+        rows.push_back({q.value(0).toString(), q.value(2).toInt(), q.value(1).toInt()});
+    }
+    return weakest_first(std::move(rows));
+}
+
+std::vector<TopicRow> HistoryStore::weakest_topics(const BankKey& bank, int quiz, int tests,
+                                                   int limit) {
+    std::vector<TopicRow> rows;
+    if (!open_) {
+        return rows;
+    }
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(QString::fromLatin1(topic_totals)
+                  .arg(QStringLiteral("SELECT id FROM attempts WHERE bank = ? AND bank_hash = ?"
+                                      " AND quiz = ? AND ended IS NOT NULL"
+                                      " ORDER BY id DESC LIMIT ?")));
+    q.addBindValue(text(bank.name));
+    q.addBindValue(text(bank.hash));
+    q.addBindValue(quiz);
+    q.addBindValue(tests);
+    if (!q.exec()) {
+        fail(QStringLiteral("read"), primary_code(q.lastError()), q.lastError().text());
+        return rows;
+    }
+    while (q.next()) {
+        rows.push_back({q.value(0).toString(), q.value(2).toInt(), q.value(1).toInt()});
+    }
+    rows = weakest_first(std::move(rows));
+    rows.resize(std::min(rows.size(), std::size_t(std::max(limit, 0))));
+    return rows;
+}
