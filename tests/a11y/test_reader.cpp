@@ -303,10 +303,9 @@ class TestReader : public QObject {
             w.platform.on_modal = [&](Form& review) {
                 QWidget* list = control_of(review, "entries")->widget();
                 QCOMPARE(review.window()->focusWidget(), list);
-                QAccessibleInterface* entries = reader_view(list);
-                QAccessibleInterface* focused = entries->focusChild();
-                QVERIFY(focused);
-                spoken = focused->text(QAccessible::Name);
+                QVERIFY(Windows::tab_to(review, "entries"));
+                QCOMPARE(Hearing::focus().role, QAccessible::ListItem);
+                spoken = Hearing::focus().name;
             };
             click(quest, "review");
             QCOMPARE(spoken, QString("Question 2: unanswered, marked"));
@@ -381,7 +380,7 @@ class TestReader : public QObject {
         click(p.quest, "quitquiz");
         QCOMPARE(p.finalscore.announcement(),
                  QString("Take this test until you get 100%. Total Right: 0. Total Questions: "
-                         "%1. Your Score: 0%. This was your first attempt at this quiz.")
+                         "%1. Your Score: 0%. A test that was quit does not count in your best.")
                      .arg(p.run.test_length));
     }
 

@@ -292,8 +292,10 @@ class TestHistoryFlow : public QObject {
         t.choice(1)->focus();
         press(Qt::Key_Space);
         press(Qt::Key_N, Qt::AltModifier);
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab);
+        // From NEXT past Mark for Review and Review, round to the second choice.
+        for (int i = 0; i < 4; ++i) {
+            press(Qt::Key_Tab);
+        }
         press(Qt::Key_Space);
         QTest::qWait(300);  // longer than any drawn click
         QCOMPARE(t.position(), 2);

@@ -181,8 +181,9 @@ class TestStore : public QObject {
         QCOMPARE(store.quiz_attempts(BankKey::built_in(), 1).size(), std::size_t(8));
     }
 
-    // A file of the first schema gains the quiz's name, and keeps its tests.
-    void first_schema_moves_forward() {
+    // A file from before quizzes were kept by name (the last step) gains the quiz's name,
+    // and keeps its tests.
+    void quiz_names_move_forward() {
         {
             HistoryStore store(file());
             QVERIFY(store.open());
@@ -191,7 +192,8 @@ class TestStore : public QObject {
         {
             OtherCopy old(file());
             QVERIFY(old.exec(QStringLiteral("ALTER TABLE attempts DROP COLUMN quiz_name")));
-            QVERIFY(old.exec(QStringLiteral("PRAGMA user_version = 1")));
+            QVERIFY(old.exec(
+                QStringLiteral("PRAGMA user_version = %1").arg(HistoryStore::schema_version - 1)));
         }
         HistoryStore store(file());
         QVERIFY(store.open());
