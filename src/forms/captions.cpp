@@ -104,7 +104,7 @@ void fit_caption(QWidget* caption) {
     const double room = room_for(caption);
     const double needed =
         text.trimmed().isEmpty() || room <= 0 ? 0 : widest_line(text, font, caption, room);
-    if (needed > room) {
+    if (room > 0 && needed > room) {
         int stretch = std::max(narrowest, int(std::floor(100.0 * room / needed)));
         font.setStretch(stretch);
         // The narrowed face is hinted anew: a step more when it still comes out too wide.

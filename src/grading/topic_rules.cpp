@@ -21,6 +21,11 @@ std::vector<TopicRow> topic_rows(const QuestionBank& bank, const TestRun& run) {
         ++row->asked;
         row->right += record.result == result_code::right ? 1 : 0;
     }
+    sort_weakest_first(rows);
+    return rows;
+}
+
+void sort_weakest_first(std::vector<TopicRow>& rows) {
     std::sort(rows.begin(), rows.end(), [](const TopicRow& a, const TopicRow& b) {
         // a.right / a.asked < b.right / b.asked, without rounding
         const qint64 left = qint64(a.right) * b.asked, right = qint64(b.right) * a.asked;
@@ -32,7 +37,6 @@ std::vector<TopicRow> topic_rows(const QuestionBank& bank, const TestRun& run) {
         }
         return a.topic < b.topic;
     });
-    return rows;
 }
 
 QString topic_row_text(const TopicRow& row) {

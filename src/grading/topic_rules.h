@@ -17,6 +17,9 @@ struct TopicRow {
 // more questions asked, then by name. The rows add up to the test's length and right count.
 std::vector<TopicRow> topic_rows(const QuestionBank& bank, const TestRun& run);
 
+// Weakest first: lowest share right, then the one with more questions asked, then by name.
+void sort_weakest_first(std::vector<TopicRow>& rows);
+
 // "Shell: 3 of 5 right, 60%"
 QString topic_row_text(const TopicRow& row);
 

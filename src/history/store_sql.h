@@ -10,6 +10,9 @@
 
 namespace store_sql {
 
+// The statements, separated by ";", that take a file from `from_version` to the next.
+const char* schema_step(int from_version);
+
 // Qt binds a null text as SQL NULL; an empty text must stay text.
 inline QVariant text(const QString& value) {
     return value.isNull() ? QVariant(QString::fromLatin1("", 0)) : QVariant(value);

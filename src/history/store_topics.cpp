@@ -21,21 +21,6 @@ const char* const topic_totals =
     " WHERE a.attempt = t.attempt AND a.record = t.record ORDER BY a.id DESC LIMIT 1), 0))"
     " FROM test_questions t WHERE t.attempt IN (%1) GROUP BY t.topic";
 
-// Weakest first, in the same order as the results screen's rows.
-std::vector<TopicRow> weakest_first(std::vector<TopicRow> rows) {
-    std::sort(rows.begin(), rows.end(), [](const TopicRow& a, const TopicRow& b) {
-        const qint64 left = qint64(a.right) * b.asked, right = qint64(b.right) * a.asked;
-        if (left != right) {
-            return left < right;
-        }
-        if (a.asked != b.asked) {
-            return a.asked > b.asked;
-        }
-        return a.topic < b.topic;
-    });
-    return rows;
-}
-
 }  // namespace
 
 bool HistoryStore::record_mark(qint64 attempt, int position, bool marked) {
@@ -70,7 +55,8 @@ std::vector<TopicRow> HistoryStore::attempt_topics(qint64 attempt) {
     while (q.next()) {
         rows.push_back({q.value(0).toString(), q.value(2).toInt(), q.value(1).toInt()});
     }
-    return weakest_first(std::move(rows));
+    sort_weakest_first(rows);
+    return rows;
 }
 
 std::vector<TopicRow> HistoryStore::weakest_topics(const BankKey& bank, int quiz, int tests,
@@ -95,7 +81,7 @@ std::vector<TopicRow> HistoryStore::weakest_topics(const BankKey& bank, int quiz
     while (q.next()) {
         rows.push_back({q.value(0).toString(), q.value(2).toInt(), q.value(1).toInt()});
     }
-    rows = weakest_first(std::move(rows));
+    sort_weakest_first(rows);
     rows.resize(std::min(rows.size(), std::size_t(std::max(limit, 0))));
     return rows;
 }
