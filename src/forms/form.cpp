@@ -270,6 +270,12 @@ bool Form::recentre_once_framed() {
         host_.frame_margins(*this) == centring_->frame) {
         return false;
     }
+    // A maximised window has lost its frame to the desktop, not to a first framing: the
+    // learner placed it, and it stays where it is.
+    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        centring_.reset();
+        return false;
+    }
     host_.center_form(*this, centring_->left_offset, centring_->top_offset);
     return true;
 }
