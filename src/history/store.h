@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -195,6 +196,10 @@ class HistoryStore {
     void set_busy_timeout(int ms);
     bool migrate();
     std::vector<Attempt> read_attempts(const BankKey& bank, int quiz, const QString& condition);
+    // The topic totals of the tests that `attempts` (SQL, bound to `values`) selects, weakest
+    // first; at most `limit` rows unless it is negative.
+    std::vector<TopicRow> topic_totals_of(const QString& attempts, const QVariantList& values,
+                                          int limit);
     bool fail(const QString& what, int code, const QString& detail);
     void move_aside();
     void close();

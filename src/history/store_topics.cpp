@@ -41,39 +41,28 @@ bool HistoryStore::record_mark(qint64 attempt, int position, bool marked) {
 }
 
 std::vector<TopicRow> HistoryStore::attempt_topics(qint64 attempt) {
-    std::vector<TopicRow> rows;
-    if (!open_) {
-        return rows;
-    }
-    QSqlQuery q(QSqlDatabase::database(connection_, false));
-    q.prepare(QString::fromLatin1(topic_totals).arg(QStringLiteral("?")));
-    q.addBindValue(attempt);
-    if (!q.exec()) {
-        fail(QStringLiteral("read"), primary_code(q.lastError()), q.lastError().text());
-        return rows;
-    }
-    while (q.next()) {
-        rows.push_back({q.value(0).toString(), q.value(2).toInt(), q.value(1).toInt()});
-    }
-    sort_weakest_first(rows);
-    return rows;
+    return topic_totals_of(QStringLiteral("?"), {attempt}, -1);
 }
 
 std::vector<TopicRow> HistoryStore::weakest_topics(const BankKey& bank, int quiz, int tests,
                                                    int limit) {
+    return topic_totals_of(QStringLiteral("SELECT id FROM attempts WHERE bank = ? AND bank_hash = ?"
+                                          " AND quiz = ? AND ended IS NOT NULL"
+                                          " ORDER BY id DESC LIMIT ?"),
+                           {text(bank.name), text(bank.hash), quiz, tests}, std::max(limit, 0));
+}
+
+std::vector<TopicRow> HistoryStore::topic_totals_of(const QString& attempts,
+                                                    const QVariantList& values, int limit) {
     std::vector<TopicRow> rows;
     if (!open_) {
         return rows;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    q.prepare(QString::fromLatin1(topic_totals)
-                  .arg(QStringLiteral("SELECT id FROM attempts WHERE bank = ? AND bank_hash = ?"
-                                      " AND quiz = ? AND ended IS NOT NULL"
-                                      " ORDER BY id DESC LIMIT ?")));
-    q.addBindValue(text(bank.name));
-    q.addBindValue(text(bank.hash));
-    q.addBindValue(quiz);
-    q.addBindValue(tests);
+    q.prepare(QString::fromLatin1(topic_totals).arg(attempts));
+    for (const QVariant& value : values) {
+        q.addBindValue(value);
+    }
     if (!q.exec()) {
         fail(QStringLiteral("read"), primary_code(q.lastError()), q.lastError().text());
         return rows;
@@ -82,6 +71,8 @@ std::vector<TopicRow> HistoryStore::weakest_topics(const BankKey& bank, int quiz
         rows.push_back({q.value(0).toString(), q.value(2).toInt(), q.value(1).toInt()});
     }
     sort_weakest_first(rows);
-    rows.resize(std::min(rows.size(), std::size_t(std::max(limit, 0))));
+    if (limit >= 0) {
+        rows.resize(std::min(rows.size(), std::size_t(limit)));
+    }
     return rows;
 }

@@ -85,6 +85,18 @@ QString totals_text(const std::vector<Attempt>& attempts) {
         .arg(sum / int(five));
 }
 
+QString weakest_topics_text(const std::vector<TopicRow>& rows) {
+    if (rows.empty()) {
+        return QStringLiteral("Weakest topics: none yet, as no test of this quiz has ended.");
+    }
+    QStringList topics;
+    for (const TopicRow& row : rows) {
+        topics << QStringLiteral("%1 %2%").arg(row.topic).arg(row.percent());
+    }
+    return QStringLiteral("Weakest topics in the last five tests: %1.")
+        .arg(topics.join(QStringLiteral(", ")));
+}
+
 QString forget_question(const HistoryStore::Size& size, const QString& file) {
     return QStringLiteral(
                "Forget your progress? This deletes %1 and %2 kept in %3, for every quiz. It "

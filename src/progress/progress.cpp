@@ -45,10 +45,13 @@ void Progress::build() {
     c_.totals = add(ControlKind::label, QStringLiteral("totals"), 120, 3780, 9360, 300, {});
     c_.totals->set_font(QStringLiteral("MS Sans Serif"), 9.75, true);
     c_.totals->set_focus_by(Qt::TabFocus);
+    // What to study next, under the scores it comes from.
+    c_.weakest = add(ControlKind::label, QStringLiteral("weakest"), 120, 4110, 9360, 300, {});
+    c_.weakest->set_focus_by(Qt::TabFocus);
     Control* missed_label =
-        add(ControlKind::label, QStringLiteral("missed_label"), 120, 4200, 9360, 255,
+        add(ControlKind::label, QStringLiteral("missed_label"), 120, 4530, 9360, 255,
             QStringLiteral("Questions missed most often (double click or Return to view one):"));
-    c_.missed = add(ControlKind::list_box, QStringLiteral("missed"), 120, 4455, 9360, 1425);
+    c_.missed = add(ControlKind::list_box, QStringLiteral("missed"), 120, 4785, 9360, 1095);
     c_.missed->set_accessible_name(QStringLiteral("Questions missed most often"));
     // Entries wrap, at every scale, rather than lose their ends on the right.
     for (Control* list : {c_.attempts, c_.missed}) {
@@ -66,13 +69,14 @@ void Progress::build() {
     make_dialog(c_.close);
     // Every label names what it stands over, the totals the plot they sum up: a screen reader
     // that reads a dialog's loose labels each time it gets the focus finds none here, and the
-    // totals are said once, by the window's announcement.
+    // totals and the weakest topics are said once, by the window's announcement.
     attempts_label->set_caption_of(c_.attempts);
     missed_label->set_caption_of(c_.missed);
     c_.totals->set_caption_of(c_.plot_box);
+    c_.weakest->set_caption_of(c_.plot_box);
     set_tab_chain({c_.which_quiz[1], c_.which_quiz[2], c_.which_quiz[3], c_.which_quiz[4],
-                   c_.attempts, c_.totals, c_.missed, c_.view, c_.export_button, c_.forget,
-                   c_.close});
+                   c_.attempts, c_.totals, c_.weakest, c_.missed, c_.view, c_.export_button,
+                   c_.forget, c_.close});
 
     c_.view->on_click = [this] { review_missed(); };
     c_.missed->on_double_click = [this] { review_missed(); };
@@ -147,11 +151,16 @@ void Progress::show_quiz(int quiz) {
     const QString totals =
         store ? totals_text(attempts) : QStringLiteral("No history is kept in this run.");
     c_.totals->set_text(totals);
+    const std::vector<TopicRow> topics =
+        store ? history.weakest_topics(quiz_) : std::vector<TopicRow>{};
+    c_.weakest->set_text(store ? weakest_topics_text(topics) : QString());
+    // Said only when there is something to study; "none yet" adds nothing to the totals.
+    const QString weakest = topics.empty() ? QString() : c_.weakest->text();
     for (Control* c : {c_.view, c_.export_button, c_.forget}) {
         c->widget()->setEnabled(store != nullptr);
     }
     // The window's name is said with it already.
-    announce_once(spoken_text({quiz_name, totals,
+    announce_once(spoken_text({quiz_name, totals, weakest,
                                missed_.empty() ? QStringLiteral("No questions missed.")
                                : missed_.size() == 1
                                    ? QStringLiteral("One question missed.")

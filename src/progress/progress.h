@@ -10,8 +10,8 @@ class PlotView;
 class Program;
 
 // "My Progress": for the quiz chosen in it, the scores of every test (those cut short too) as
-// a plot and as a list, the questions missed most often (each can be opened in the
-// answer window), the totals, the export of the whole history and forgetting it. Modal, over
+// a plot and as a list, its weakest topics, the questions missed most often (each can be opened in
+// the answer window), the totals, the export of the whole history and forgetting it. Modal, over
 // the window it was opened from.
 class Progress : public Form {
   public:
@@ -35,6 +35,7 @@ class Progress : public Form {
         Control* plot_box;
         Control* attempts;
         Control* totals;
+        Control* weakest;  // the quiz's three weakest topics
         Control* missed;
         Control* view;
         Control* export_button;

@@ -73,10 +73,10 @@ class TestKeyboard : public QObject {
                            "missed_only",       "Command2",          "restore_defaults",
                            "savesettings",      "open_bank"};
         QTest::newRow("choice question")
-            << "question" << QStringList{"Qchoice(1)", "Qchoice(2)",       "Qchoice(3)",
-                                         "cluebutton", "diagrambutton(2)", "exhibitbutton(1)",
-                                         "quitquiz",   "backbutton",       "NextButton",
-                                         "mark_review", "review"};
+            << "question"
+            << QStringList{"Qchoice(1)",       "Qchoice(2)",       "Qchoice(3)", "cluebutton",
+                           "diagrambutton(2)", "exhibitbutton(1)", "quitquiz",   "backbutton",
+                           "NextButton",       "mark_review",      "review"};
         QTest::newRow("fill-in question")
             << "fill-in question" << QStringList{"abox(1)",    "quitquiz",    "backbutton",
                                                  "NextButton", "mark_review", "review"};
@@ -86,17 +86,18 @@ class TestKeyboard : public QObject {
         QTest::newRow("topics") << "topics" << QStringList{"topic_list", "practise", "Closeb"};
         QTest::newRow("answer window") << "answer" << QStringList{"Command1", "Closeb"};
         QTest::newRow("progress") << "progress"
-                                  << QStringList{"which_quiz(1)", "attempts", "totals", "missed",
-                                                 "view",          "export",   "forget", "Closeb"};
+                                  << QStringList{"which_quiz(1)", "attempts", "totals",
+                                                 "weakest",       "missed",   "view",
+                                                 "export",        "forget",   "Closeb"};
         QTest::newRow("bank report")
             << "bank report" << QStringList{"summary", "report", "use_bank", "go_back"};
         QTest::newRow("about") << "about" << QStringList{"Text2", "Command1"};
         QTest::newRow("exhibit") << "exhibit" << QStringList{"Command1"};
         QTest::newRow("diagram") << "diagram" << QStringList{"Command1"};
         QTest::newRow("results") << "results"
-                                 << QStringList{"Label4",    "rig",           "tot",
-                                                "per",       "progress_line", "my_progress",
-                                                "whichq(1)", "List1",         "by_topic",
+                                 << QStringList{"Label4",       "rig",           "tot",
+                                                "per",          "progress_line", "my_progress",
+                                                "whichq(1)",    "List1",         "by_topic",
                                                 "cmdviewquest", "Command1"};
     }
     void tab_chain_runs_in_reading_order() {

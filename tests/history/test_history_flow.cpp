@@ -348,7 +348,13 @@ class TestHistoryFlow : public QObject {
             QCOMPARE(RunningTest::get(form, QStringLiteral("totals"))->text(),
                      QStringLiteral("Finished whole-quiz tests: 1. Best: 96%. Latest: 96%. "
                                     "Average of the last one: 96%."));
-            QVERIFY(form.announcement().startsWith(QStringLiteral("Quiz #1. Finished whole-quiz tests: 1.")));
+            QVERIFY(form.announcement().startsWith(
+                QStringLiteral("Quiz #1. Finished whole-quiz tests: 1.")));
+            // The three weakest topics of the tests that ended, said with the totals.
+            const QString weakest = RunningTest::get(form, QStringLiteral("weakest"))->text();
+            QVERIFY(weakest.startsWith(QStringLiteral("Weakest topics in the last five tests: ")));
+            QCOMPARE(weakest.count(QLatin1Char('%')), 3);
+            QVERIFY(form.announcement().contains(weakest));
             // Slot 1 missed twice, slot 5 once.
             auto* missed = RunningTest::get(form, QStringLiteral("missed"))->as<QListWidget>();
             QCOMPARE(missed->count(), 2);
@@ -364,6 +370,9 @@ class TestHistoryFlow : public QObject {
             QCOMPARE(attempts->count(), 0);
             QCOMPARE(RunningTest::get(form, QStringLiteral("totals"))->text(),
                      QStringLiteral("No tests of this quiz yet."));
+            QCOMPARE(
+                RunningTest::get(form, QStringLiteral("weakest"))->text(),
+                QStringLiteral("Weakest topics: none yet, as no test of this quiz has ended."));
             // Export, then forget after the one question.
             t.platform.save_as = dir_.filePath(QStringLiteral("progress.csv"));
             RunningTest::click(form, QStringLiteral("export"));
