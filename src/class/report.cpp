@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bank/bank_file.h"
+
 #include "class/class_file.h"
 #include "class/statements.h"
 
@@ -113,16 +115,25 @@ ClassReport class_report(const QJsonArray& statements) {
     return report;
 }
 
-int class_report_command(const QString& target) {
+int class_report_command(const QString& target, const QString& bank_file) {
     const std::optional<JoinedClass> joined = joined_class(default_class_folder());
     if (!joined) {
         return say(stderr, QStringLiteral("veltrix-quiz: no class joined (see --join-class)"), 1);
+    }
+    // A bank file's activities are named by its content, the same on every learner's machine.
+    QString bank_hash;
+    if (!bank_file.isEmpty()) {
+        const BankReading reading = read_bank_file(bank_file);
+        if (!reading.error.isEmpty()) {
+            return say(stderr, QStringLiteral("veltrix-quiz: ") + reading.error, 1);
+        }
+        bank_hash = reading.content_hash;
     }
     QNetworkAccessManager network;
     const QUrl base(joined->file.endpoint);
     QUrl next(joined->file.endpoint + QStringLiteral("statements"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("activity"), bank_activities({}, {}, 1, {}).bank.id);
+    query.addQueryItem(QStringLiteral("activity"), bank_activities(bank_hash, {}, 1, {}).bank.id);
     query.addQueryItem(QStringLiteral("related_activities"), QStringLiteral("true"));
     query.addQueryItem(QStringLiteral("limit"), QStringLiteral("1000"));
     next.setQuery(query);

@@ -15,7 +15,8 @@ struct ClassReport {
 // latest are the percentages of the tests that reached their results.
 ClassReport class_report(const QJsonArray& statements);
 
-// Reads the statements of the built-in bank's activities from the joined class's store and
-// writes the report to `target` ("-" for standard output; the questions beside a file as
-// FILE.questions.csv). The exit status.
-int class_report_command(const QString& target);
+// Reads the statements of a bank's activities from the joined class's store and writes the
+// report to `target` ("-" for standard output; the questions beside a file as
+// FILE.questions.csv): the built-in bank's, or with `bank_file` that file's, as the learners
+// who took its tests had it. The exit status.
+int class_report_command(const QString& target, const QString& bank_file = {});

@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ class TestClass : public QObject {
 
     // Takes the tests into a fresh history file, with a class joined.
     QString take(const std::vector<TakenTest>& tests, const Learner& learner = ada,
-                 QString file = {}) {
+                 QString file = {}, const BankKey& bank = BankKey::built_in()) {
         if (file.isEmpty()) {
             file = new_history();
         }
@@ -86,6 +87,7 @@ class TestClass : public QObject {
         }
         for (const TakenTest& t : tests) {
             AttemptStart start;
+            start.bank = bank;
             start.quiz = t.quiz;
             start.questions = 51;
             start.started = QDateTime::currentDateTimeUtc();
@@ -426,6 +428,29 @@ class TestClass : public QObject {
         QCOMPARE(lines.value(1), QByteArray("Quiz #4,\"Quiz #4, question 1\",6,0,0\r"));
         QVERIFY(lines.contains("Quiz #1,\"Quiz #1, question 2\",8,1,12\r"));
         QVERIFY(lines.contains("Quiz #1,\"Quiz #1, question 1\",7,7,100\r"));
+        // A bank file's tests are reported apart, by the file's content.
+        const QString gift = folder_.filePath(QStringLiteral("shell.gift"));
+        QFile bank_file(gift);
+        QVERIFY(bank_file.open(QIODevice::WriteOnly));
+        const QByteArray bank_bytes = "::Q1:: Which command lists a folder? {=ls ~cd ~pwd}\n";
+        bank_file.write(bank_bytes);
+        bank_file.close();
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(bank_bytes, QCryptographicHash::Sha256).toHex());
+        take({{1, {{"A", true}}, TestEnding::finished}}, dee,
+             home + QStringLiteral("/data/veltrixtest/history.sqlite"),
+             {QStringLiteral("shell.gift"), hash});
+        QCOMPARE(run({"--send-results"})->exitCode(), 0);
+        p = run({"--class-report", "-", "--bank", gift});
+        QCOMPARE(p->exitCode(), 0);
+        const QByteArray bank_report = p->readAllStandardOutput();
+        QVERIFY2(bank_report.startsWith("learner,email,quiz,tests,best,latest,last_test\r\n"
+                                        "Dee,dee@school.example,Quiz #1,1,1,1,"),
+                 bank_report.constData());
+        QVERIFY(!bank_report.contains("Bea"));
+        p = run({"--class-report", "-", "--bank", folder_.filePath(QStringLiteral("none.gift"))});
+        QCOMPARE(p->exitCode(), 1);
+        QVERIFY(p->readAllStandardError().contains("none.gift: no such file"));
         p = run({"--leave-class"});
         QCOMPARE(p->exitCode(), 0);
         QVERIFY(!QFile::exists(home + QStringLiteral("/config/veltrixtest/class.secret")));
