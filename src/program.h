@@ -21,6 +21,7 @@
 #include "setup/bank_report.h"
 #include "setup/diagram.h"
 #include "setup/exhibit.h"
+#include "setup/join_class.h"
 #include "setup/pick_a_quiz.h"
 #include "shell/about.h"
 #include "shell/test_state.h"
@@ -97,6 +98,7 @@ class Program : public FormHost {
     BankReport bank_report{*this};
     Review review{*this};
     TopicResults topic_results{*this};
+    JoinClass join_class{*this};
 
     // Every window, in the order the shutdown unloads them.
     std::array<Form*, 12> forms();

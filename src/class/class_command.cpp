@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -30,18 +28,14 @@ int wrong(const QString& text) {
 
 // Asks the store for its version: true when it answered as an xAPI store.
 bool store_answers(const ClassFile& file) {
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(file.endpoint + QStringLiteral("about")));
-    request.setRawHeader("X-Experience-API-Version", "1.0.3");
-    request.setTransferTimeout(5000);
-    QNetworkReply* reply = network.get(request);
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    bool answered = false;
+    ask_store_about(file, &loop, [&](bool ok) {
+        answered = ok;
+        loop.quit();
+    });
     loop.exec();
-    const bool ok =
-        reply->error() == QNetworkReply::NoError && reply->readAll().contains("version");
-    delete reply;
-    return ok;
+    return answered;
 }
 
 int join(const QString& path, const Learner& learner) {
@@ -96,7 +90,7 @@ int send_results() {
 }  // namespace
 
 std::optional<int> class_command(int argc, char* argv[]) {
-    QString join_file, name, email, report;
+    QString join_file, name, email, report, bank_file;
     bool joining = false, leaving = false, sending = false, reporting = false;
     bool any = false;
     for (int i = 1; i < argc; ++i) {
@@ -112,6 +106,10 @@ std::optional<int> class_command(int argc, char* argv[]) {
         } else if (std::strcmp(a, "--class-report") == 0) {
             value = &report;
             reporting = true;
+        } else if (std::strcmp(a, "--bank") == 0 && i + 1 < argc) {
+            // The bank of a report; without a class command, the windows' bank.
+            bank_file = QString::fromLocal8Bit(argv[++i]);
+            continue;
         } else if (std::strcmp(a, "--leave-class") == 0) {
             leaving = true;
         } else if (std::strcmp(a, "--send-results") == 0) {
@@ -132,11 +130,12 @@ std::optional<int> class_command(int argc, char* argv[]) {
     }
     // Each command stands alone, with nothing else on the line.
     const int commands = int(joining) + int(leaving) + int(sending) + int(reporting);
-    const int expected = 1 + (joining ? 5 : reporting ? 1 : 0);
+    const int expected = 1 + (joining ? 5 : reporting ? (bank_file.isEmpty() ? 1 : 3) : 0);
     if (commands != 1 || argc - 1 != expected) {
         return wrong(
             QStringLiteral("use --join-class FILE --name NAME --email EMAIL, "
-                           "--leave-class, --send-results or --class-report FILE alone"));
+                           "--leave-class, --send-results or --class-report FILE [--bank BANK] "
+                           "alone"));
     }
     QCoreApplication app(argc, argv);
     if (joining) {
@@ -153,5 +152,5 @@ std::optional<int> class_command(int argc, char* argv[]) {
     if (sending) {
         return send_results();
     }
-    return class_report_command(report);
+    return class_report_command(report, bank_file);
 }

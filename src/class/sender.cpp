@@ -73,6 +73,19 @@ QString class_status_line(const QString& class_name, const OutboxCounts& counts,
     return QStringLiteral("Class: %1 — %2 waiting").arg(class_name, results(counts.waiting));
 }
 
+void ask_store_about(const ClassFile& file, QObject* context, std::function<void(bool)> done) {
+    auto* network = new QNetworkAccessManager(context);
+    QNetworkRequest request(QUrl(file.endpoint + QStringLiteral("about")));
+    request.setRawHeader("X-Experience-API-Version", "1.0.3");
+    request.setTransferTimeout(5000);
+    QNetworkReply* reply = network->get(request);
+    QObject::connect(
+        reply, &QNetworkReply::finished, context, [network, reply, done = std::move(done)] {
+            done(reply->error() == QNetworkReply::NoError && reply->readAll().contains("version"));
+            network->deleteLater();
+        });
+}
+
 OutboxSender::OutboxSender(JoinedClass joined, const QString& history_file, QObject* parent)
     : QObject(parent),
       joined_(std::move(joined)),

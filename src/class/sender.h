@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "class/class_file.h"
@@ -14,6 +15,10 @@ enum class SendProblem { none, unreachable, key_refused, rejected, busy };
 // The one line of the class's status for the learner.
 QString class_status_line(const QString& class_name, const OutboxCounts& counts,
                           SendProblem problem);
+
+// Asks the class's store for its version without waiting for it: `done` is told, while
+// `context` lives, whether it answered as an xAPI store.
+void ask_store_about(const ClassFile& file, QObject* context, std::function<void(bool)> done);
 
 // Posts the outbox's waiting statements to the class's store in batches, oldest first, on the
 // event loop: nothing here ever waits for the network. A statement is marked sent only once

@@ -118,6 +118,11 @@ QString default_cache_folder() {
            QStringLiteral("/veltrixtest");
 }
 
+QString QtPlatform::class_folder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/veltrixtest");
+}
+
 void QtPlatform::run_modal(Form& form) {
     QPointer<FormWindow> window = form.window();
     window->setWindowModality(Qt::ApplicationModal);

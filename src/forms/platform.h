@@ -63,6 +63,8 @@ class Platform {
     virtual QString open_file_name(const QString& title, const QString& filter) = 0;
     // Where the program keeps files it can make again (the pictures of bank files).
     virtual QString cache_folder() = 0;
+    // Where the class the learner joined is kept: the configuration folder of the program.
+    virtual QString class_folder() = 0;
     virtual void end_program() = 0;
 };
 
@@ -96,6 +98,7 @@ class QtPlatform : public Platform {
                            const QString& filter) override;
     QString open_file_name(const QString& title, const QString& filter) override;
     QString cache_folder() override { return default_cache_folder(); }
+    QString class_folder() override;
     void end_program() override;
 
   private:

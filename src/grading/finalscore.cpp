@@ -96,6 +96,9 @@ void FinalScore::on_load() {
     c_.Label4->set_text(percent == 100 ? QStringLiteral("Congratulations, try a different test")
                                        : QStringLiteral("Take this test until you get 100%"));
     program.history.test_ended(run, program.platform.now());
+    if (program.class_sender) {
+        program.class_sender->send_when_idle();  // the whole test, now it is over
+    }
     c_.progress_line->set_text(program.history.results_line(run));
     c_.progress_line->set_visible(!c_.progress_line->text().isEmpty());
     const QString name =

@@ -118,17 +118,21 @@ void Progress::show_quiz(int quiz) {
     LearnerHistory& history = program.history;
     HistoryStore* store = history.store();
     std::vector<Attempt> attempts;
+    std::vector<qint64> delivered;
     missed_.clear();
     if (store) {
         attempts = store->quiz_attempts(history.bank, quiz_);
         missed_ = store->most_missed(history.bank, quiz_, 50);
+        delivered = store->delivered_attempts();
         history.settle();
     }
     std::vector<PlotPoint> points;
     points.reserve(attempts.size());
     QStringList entries;
     for (auto it = attempts.rbegin(); it != attempts.rend(); ++it) {
-        entries << attempt_entry(*it);
+        const bool reached_class = std::binary_search(delivered.begin(), delivered.end(), it->id);
+        entries << attempt_entry(*it) +
+                       (reached_class ? QStringLiteral(", sent to your class") : QString());
     }
     for (const Attempt& a : attempts) {
         points.push_back({a.percent(), a.ending, a.counts_in_scores()});

@@ -20,7 +20,7 @@ PickAQuiz::PickAQuiz(Program& program)
     : Form(program, QStringLiteral("pick_a_quiz")), program(program) {}
 
 void PickAQuiz::build() {
-    design(8100, 4500, Border::fixed_single, QStringLiteral("Start the QUIZ"));
+    design(8100, 4980, Border::fixed_single, QStringLiteral("Start the QUIZ"));
     auto frame = [this](const char* name, double l, double t, double w, double h,
                         const char* text) {
         return add(ControlKind::frame, QLatin1String(name), l, t, w, h, QLatin1String(text));
@@ -96,6 +96,8 @@ void PickAQuiz::build() {
                        QStringLiteral("Open &Bank…"));
     c_.built_in_bank = add(ControlKind::button, QStringLiteral("built_in_bank"), 6600, 3990, 1380,
                            375, QStringLiteral("B&uilt-in Bank"));
+    // Last, where the results go beyond this computer.
+    build_class_row();
     // The spinner lies over the timer frame, as designed.
     c_.VScroll1->widget()->raise();
     // Column by column, as the frames are read.
@@ -105,7 +107,8 @@ void PickAQuiz::build() {
          c_.answer_when_right, c_.random_questions, c_.random_answers, c_.timeron,
          c_.timeamount,        c_.VScroll1,         c_.my_progress,    c_.Command1,
          c_.missed_only,       simulator,           learning,          save,
-         c_.open_bank,         c_.built_in_bank});
+         c_.open_bank,         c_.built_in_bank,    c_.class_label,    c_.join_class,
+         c_.leave_class});
 
     set_state(OptionsState{});
 
@@ -172,6 +175,7 @@ void PickAQuiz::on_load() {
             QStringLiteral("veltrixtest"));
     }
     show_bank();
+    show_class();
 }
 
 int PickAQuiz::selected_quiz() {
@@ -319,6 +323,7 @@ std::optional<BankReading> PickAQuiz::read_in_background(const QString& file,
 }
 
 void PickAQuiz::on_unload() {
+    watched_sender_ = nullptr;  // its connection went with the window's line
     program.welcome.unload();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "setup/options_rules.h"
 #include "shell/test_state.h"
 
+class OutboxSender;
 class Program;
 
 // The options screen: which quiz, how the test behaves, two presets, saving the options and
@@ -22,6 +24,8 @@ class PickAQuiz : public Form {
     void refresh_missed();
     // Offers the quizzes of the bank in use: the built-in four, or a bank file's by name.
     void show_bank();
+    // The class's line: the class joined and how far its results got.
+    void show_class();
 
     // A test of the last test's quiz, asking only its questions on `topic`, with the options
     // of the last test: "Practise This Topic" on the results by topic.
@@ -46,6 +50,9 @@ class PickAQuiz : public Form {
     // and Open Bank turned into Cancel; nothing when cancelled.
     std::optional<BankReading> read_in_background(const QString& file, const QString& cache_folder);
     int selected_quiz();
+    void build_class_row();
+    void join_class();
+    void leave_the_class();
 
     struct Controls {
         std::array<Control*, 5> which_quiz;  // 1..4
@@ -66,7 +73,13 @@ class PickAQuiz : public Form {
         Control* bank_label;
         Control* open_bank;
         Control* built_in_bank;
+        Control* class_label;
+        Control* join_class;
+        Control* leave_class;
     } c_{};
+    QPointer<OutboxSender> watched_sender_;  // whose changes the class's line follows
+    bool store_silent_ = false;              // the class's store did not answer when joined
+    bool told_class_problem_ = false;
     std::function<void()> cancel_reading_;  // while a bank file is read
     bool told_unreadable_ = false;          // the user hears once that the store could not be read
     int missed_count_ = 0;

@@ -157,6 +157,11 @@ class TestCaptions : public QObject {
         t.program.bank_report.ask(QStringLiteral("/tmp/questions.gift"),
                                   QStringLiteral("100000 questions in 1000 quizzes, 99999 skipped"),
                                   {}, 100000, t.program.pick_a_quiz);
+        // Joining a class of a long name.
+        t.program.join_class.ask({QStringLiteral("Linux 101, evening classes of the autumn term"),
+                                  QStringLiteral("https://lrs.school.example/data/xAPI/"),
+                                  QStringLiteral("k"), QStringLiteral("s")},
+                                 {}, t.program.pick_a_quiz);
 
         t.fix_order();
         t.choose_quiz(quiz);

@@ -71,7 +71,8 @@ class TestKeyboard : public QObject {
                            "random_answers",    "timeron",           "timeamount",
                            "VScroll1",          "my_progress",       "Command1",
                            "missed_only",       "Command2",          "restore_defaults",
-                           "savesettings",      "open_bank"};
+                           "savesettings",      "open_bank",         "class_label",
+                           "join_class"};
         QTest::newRow("choice question")
             << "question"
             << QStringList{"Qchoice(1)",       "Qchoice(2)",       "Qchoice(3)", "cluebutton",
@@ -85,6 +86,8 @@ class TestKeyboard : public QObject {
                                                "end_test", "Closeb"};
         QTest::newRow("topics") << "topics" << QStringList{"topic_list", "practise", "Closeb"};
         QTest::newRow("answer window") << "answer" << QStringList{"Command1", "Closeb"};
+        QTest::newRow("join a class")
+            << "join class" << QStringList{"learner_name", "learner_email", "join", "Closeb"};
         QTest::newRow("progress") << "progress"
                                   << QStringList{"which_quiz(1)", "attempts", "totals",
                                                  "weakest",       "missed",   "view",

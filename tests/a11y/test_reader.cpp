@@ -117,6 +117,7 @@ class TestReader : public QObject {
         QTest::newRow("bank report") << "bank report" << dialog;
         QTest::newRow("review") << "review" << dialog;
         QTest::newRow("results by topic") << "topics" << dialog;
+        QTest::newRow("join a class") << "join class" << dialog;
     }
     void every_window_reads_as_it_shows() {
         QFETCH(QString, window);

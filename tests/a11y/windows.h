@@ -110,6 +110,15 @@ struct Windows {
                 3, program.pick_a_quiz);
             return ran;
         }
+        if (which == "join class") {
+            platform.class_path = dir.filePath(QStringLiteral("config"));
+            platform.open_as = file("class.ini",
+                                    "[class]\nname=Linux 101\nendpoint=http://127.0.0.1:9/xAPI/\n"
+                                    "key=k\nsecret=s\n");
+            platform.on_modal = run;
+            click(program.pick_a_quiz, "join_class");
+            return ran;
+        }
         if (which == "progress") {
             platform.on_modal = run;
             click(program.pick_a_quiz, "my_progress");

@@ -28,6 +28,7 @@ class ScriptedPlatform : public Platform {
     bool confirms = true;  // the answer to a question box, which is recorded as a message
     QString save_as;       // the file the user picks to save to; none: cancelled
     QString open_as;       // the file the user picks to open; none: cancelled
+    QString class_path;    // where a class joined is kept; none: it cannot be kept
     QString cache_path;    // the cache folder; a test that opens bank files gives one
     std::vector<Message> messages;
     QStringList opened_urls;
@@ -75,5 +76,6 @@ class ScriptedPlatform : public Platform {
     }
     QString open_file_name(const QString&, const QString&) override { return open_as; }
     QString cache_folder() override { return cache_path; }
+    QString class_folder() override { return class_path; }
     void end_program() override { ended = true; }
 };
