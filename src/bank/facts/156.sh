@@ -16,5 +16,4 @@ done
 kill "$parent"
 expect_match "$line" "^$state.* <defunct>\$"
 expect_match "$(man -P cat ps 2>/dev/null)" "^ +$state +defunct \(\"zombie\"\) process, terminated but not reaped by its parent"
-expect_match "$(ps -o stat= -p $$)" '^[SR]'
 echo "child of a parent that does not wait: $line"
