@@ -6,8 +6,19 @@
 source "$FACTS"
 key cmd vimtutor 'vim --help' 'man vim'
 # In a pseudo-terminal: start the command, look at the screen, leave vim (or the pager).
-(sleep 3; printf ':qa!\r'; sleep 1; printf 'q'; sleep 0.5) |
-    TERM=xterm timeout 20 script -q -e -c "$cmd" typescript >/dev/null 2>&1 || true
+# Keys go in once the screen shows the tutor, a usage text or a manual page, or the command
+# has ended.
+(
+    for _ in $(seq 300); do
+        [ -e ended ] && break
+        tr -d '\0' 2>/dev/null < typescript | grep -q -e 'V I M' -e '[Uu]sage:' -e 'NAME' && break
+        sleep 0.2
+    done
+    sleep 1; printf ':qa!\r'; sleep 1; printf 'q'; sleep 0.5
+) | {
+    TERM=xterm timeout 120 script -q -f -e -c "$cmd" typescript >/dev/null 2>&1 || true
+    touch ended
+} || true
 screen=$(tr -d '\0' < typescript)
 expect_contains "$screen" 'approximate time required to complete the tutor is 30 minutes'
 expect_contains "$screen" 'if you started "vimtutor" this is already a copy'

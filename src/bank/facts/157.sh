@@ -1,17 +1,48 @@
 #!/usr/bin/env bash
-# packages: openssh-client rsync
-# scp, sftp and rsync copy files to or from another computer through ssh; ssh-keygen only makes a key pair.
-set -uo pipefail
+# packages: openssh-client openssh-sftp-server rsync
+# scp, sftp and rsync copy a file to another computer through ssh; ssh-keygen only makes a
+# key pair and copies nothing.
+source "$FACTS"
+key first scp ssh-keygen
+key second sftp ssh-keygen
+key third rsync ssh-keygen
+# The "other computer" server1 is the folder remote/, reached through a stand-in for ssh that
+# runs what the real one would run on the far side: the sftp subsystem or a command.
 mkdir bin
-# A stand-in for ssh that notes how it was called and then fails, so nothing leaves the machine.
-printf '#!/bin/sh\necho "ssh $*" >> "%s/calls.log"\nexit 1\n' "$PWD" > bin/ssh
+cat > bin/ssh <<'SH'
+#!/bin/sh
+sub=0
+while [ $# -gt 0 ]; do
+    case $1 in
+        -s) sub=1; shift ;;
+        -[oplFiJlLRD]) shift 2 ;;
+        --) shift; break ;;
+        -*) shift ;;
+        *) break ;;
+    esac
+done
+shift
+cd "$REMOTE" || exit 1
+[ $sub = 1 ] && exec /usr/lib/openssh/sftp-server
+exec sh -c "$*"
+SH
 chmod +x bin/ssh
+export REMOTE=$PWD/remote
 echo report > report.txt
-scp -S bin/ssh report.txt server1:backup/ </dev/null >/dev/null 2>&1
-sftp -S bin/ssh server1 </dev/null >/dev/null 2>&1
-PATH=$PWD/bin:$PATH rsync report.txt server1:backup/ </dev/null >/dev/null 2>&1
-test "$(grep -c -- '-s -- server1 sftp$' calls.log)" = 2 || exit 1
-grep -- 'server1 rsync --server' calls.log >/dev/null || exit 1
-ssh-keygen -q -t ed25519 -N '' -f key || exit 1
-test -f key && test -f key.pub || exit 1
-echo "scp and sftp ran ssh ... server1 sftp; rsync ran $(grep rsync calls.log | cut -d' ' -f1-4) ...; ssh-keygen made key and key.pub"
+copy() {
+    rm -rf remote && mkdir -p remote/backup
+    case $1 in
+        scp) scp -S "$PWD/bin/ssh" report.txt server1:backup/ ;;
+        sftp) echo 'put report.txt backup/' > batch && sftp -S "$PWD/bin/ssh" -b batch server1 ;;
+        rsync) rsync -e "$PWD/bin/ssh" report.txt server1:backup/ ;;
+        ssh-keygen) rm -f key key.pub && ssh-keygen -q -t ed25519 -N '' -f key ;;
+    esac </dev/null >/dev/null 2>&1 || true
+    cat remote/backup/report.txt 2>/dev/null || true
+}
+expect_eq "$(copy "$first")" report
+expect_eq "$(copy "$second")" report
+expect_eq "$(copy "$third")" report
+expect_eq "$(copy ssh-keygen)" ""
+expect_file key
+expect_match "$(cat key.pub)" '^ssh-ed25519 '
+echo "$first, $second and $third put report.txt into server1:backup/; ssh-keygen made key and key.pub"

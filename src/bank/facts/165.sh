@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # packages: vim
-# :w copy.txt writes a copy and keeps editing notes.txt; :saveas writes and switches; :e and :r write nothing.
-set -euo pipefail
+# :w copy.txt writes the text to copy.txt and goes on editing notes.txt; :saveas copy.txt writes
+# it and edits copy.txt from then on; :e opens copy.txt and :r reads it, writing nothing.
+source "$FACTS"
+key first w e r
+key second saveas e r
+# Runs CMD copy.txt in vim on notes.txt and prints the name of the file vim then edits.
+write_with() {
+    rm -f copy.txt name.txt
+    vim -Nu NONE -i NONE -Es -c "$1 copy.txt" -c 'call writefile([expand("%")], "name.txt")' -c 'qa!' notes.txt || true
+    cat name.txt
+}
 echo text > notes.txt
-vim -Es -u NONE -c 'w copy.txt' -c 'redir! > name1.txt' -c 'echo expand("%")' -c 'redir END' -c q notes.txt
-vim -Es -u NONE -c 'saveas copy2.txt' -c 'redir! > name2.txt' -c 'echo expand("%")' -c 'redir END' -c q notes.txt
-vim -Es -u NONE -c 'e copy3.txt' -c 'r copy4.txt' -c 'q!' notes.txt || true
-test "$(cat copy.txt)" = text
-test "$(cat copy2.txt)" = text
-grep -qx notes.txt name1.txt
-grep -qx copy2.txt name2.txt
-test ! -e copy3.txt
-test ! -e copy4.txt
-echo ":w copy.txt kept editing $(grep -v '^$' name1.txt); :saveas copy2.txt switched to $(grep -v '^$' name2.txt)"
+expect_eq "$(write_with "$first")" notes.txt
+expect_eq "$(cat copy.txt 2>/dev/null)" text
+expect_eq "$(write_with "$second")" copy.txt
+expect_eq "$(cat copy.txt 2>/dev/null)" text
+expect_eq "$(write_with e)" copy.txt
+expect_no_file copy.txt
+echo ":$first copy.txt wrote copy.txt and kept notes.txt; :$second copy.txt wrote it and switched to it"

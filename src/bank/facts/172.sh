@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# packages: zip unzip
-# zip -r stores a directory with its files; without -r only the directory entry (1 file) goes in.
-set -euo pipefail
-mkdir photos && echo a > photos/a.jpg && echo b > photos/b.jpg
+# packages: zip unzip gzip
+# zip -r photos.zip photos stores the directory with every file below it and keeps the files;
+# without -r only the directory's own entry goes in; gzip -r compresses each file on its own.
+source "$FACTS"
+key cmd 'zip -r photos.zip photos' 'zip photos.zip photos' 'unzip photos.zip photos' 'gzip -r photos.zip photos'
+mkdir -p photos/2024 && echo a > photos/a.jpg && echo b > photos/2024/b.jpg
+$cmd >/dev/null 2>&1 || true
+expect_eq "$(zipinfo -1 photos.zip 2>&1 | sort | tr '\n' ' ')" 'photos/ photos/2024/ photos/2024/b.jpg photos/a.jpg '
+expect_file photos/a.jpg
+expect_file photos/2024/b.jpg
 zip -q plain.zip photos
-zip -q -r full.zip photos
-[ "$(zipinfo -1 plain.zip)" = 'photos/' ]
-unzip -l plain.zip | tail -n1 | grep ' 1 file$' >/dev/null
-[ "$(zipinfo -1 full.zip | sort | tr '\n' ' ')" = 'photos/ photos/a.jpg photos/b.jpg ' ]
-[ -f photos/a.jpg ]
-echo "zip without -r: $(unzip -l plain.zip | tail -n1 | tr -s ' '); with -r: $(zipinfo -1 full.zip | tr '\n' ' ')"
+expect_eq "$(zipinfo -1 plain.zip)" photos/
+echo "$cmd stored: $(zipinfo -1 photos.zip | tr '\n' ' ')"

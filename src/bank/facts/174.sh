@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # packages: bash python3
-# SIGKILL cannot be caught or ignored: a process that ignores SIGTERM still dies of SIGKILL at once.
-set -euo pipefail
-python3 -c '
-import signal, sys
+# False: SIGKILL cannot be caught or ignored, so a process gets no chance to clean up; one that
+# ignores SIGTERM and traps it to clean up is still ended at once by SIGKILL.
+source "$FACTS"
+key answer False True
+expect_contains "$(python3 -c '
+import signal
 try:
     signal.signal(signal.SIGKILL, signal.SIG_IGN)
 except OSError as e:
-    print("signal(SIGKILL):", e); sys.exit(0)
-sys.exit(1)'
-bash -c 'trap "" TERM; touch ready; sleep 30' &
+    print(e)' 2>&1)" 'Invalid argument'
+# A process that sets a cleanup trap on KILL and ignores TERM, then waits.
+bash -c 'trap "touch cleaned; exit" KILL 2>/dev/null; trap "" TERM; touch ready; sleep 60' &
 pid=$!
-for _ in $(seq 100); do [ -e ready ] && break; sleep 0.2; done
+for _ in $(seq 150); do [ -e ready ] && break; sleep 0.2; done
 kill -TERM "$pid"
 sleep 1
-kill -0 "$pid"
+expect_status 0 kill -0 "$pid"
 kill -KILL "$pid"
-set +e; wait "$pid"; rc=$?; set -e
-[ "$rc" -eq 137 ]
-echo "the process ignored SIGTERM but SIGKILL ended it (status $rc = 128 + 9)"
+status=0
+wait "$pid" || status=$?
+expect_eq "$status" 137
+can_clean_up=$([ -e cleaned ] && echo True || echo False)
+expect_eq "$can_clean_up" "$answer"
+echo "the process ignored SIGTERM, but SIGKILL ended it with status $status and its trap never ran"

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # packages: openssh-client
-# ssh ana@server1 logs in as ana on server1; server1@ana reverses them; ssh ana server1 connects to host ana; no -u.
-set -euo pipefail
-cfg=$(ssh -G ana@server1)
-grep -qx 'user ana' <<<"$cfg"
-grep -qx 'hostname server1' <<<"$cfg"
-ssh -G server1@ana | grep -x 'user server1' >/dev/null
-ssh -G -l ana server1 | grep -x 'user ana' >/dev/null
-ssh -G ana server1 | grep -x 'hostname ana' >/dev/null
-if ssh -u ana server1 2>err.txt </dev/null; then exit 1; fi
-grep -q 'unknown option -- u' err.txt
-echo "ssh ana@server1 -> user ana, hostname server1; ssh -u: $(head -n1 err.txt)"
+# ssh ana@server1 logs in as ana on server1 (as does ssh -l ana server1); server1@ana swaps
+# them, ssh ana server1 runs the command server1 on host ana, and ssh has no -u.
+source "$FACTS"
+key args ana@server1 server1@ana 'ana server1' '-u ana server1'
+# ssh -G prints the settings ssh would use, without connecting.
+cfg=$(ssh -G $args 2>&1 || true)
+expect_match "$cfg" '^user ana$'
+expect_match "$cfg" '^hostname server1$'
+cfg=$(ssh -G -l ana server1)
+expect_match "$cfg" '^user ana$'
+expect_match "$(ssh -G ana server1)" '^hostname ana$'
+expect_status '!0' ssh -u ana server1
+expect_contains "$output" 'unknown option -- u'
+echo "ssh -G $args: user $(sed -n 's/^user //p' <<<"$cfg"), hostname server1; ssh -u: $(head -n 1 <<<"$output")"

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # packages: procps bash
-# pgrep NAME prints the IDs of the processes with that name; kill -l rejects a name that is no signal.
-set -euo pipefail
+# pgrep NAME prints the IDs of the running processes with that name; jobs lists only the
+# shell's own jobs, kill -l rejects a name that is no signal, ps -u selects by user.
+source "$FACTS"
+key cmd pgrep jobs 'kill -l' 'ps -u'
 cp /bin/sleep sshd
-./sshd 30 &
+./sshd 60 &
 pid=$!
-found=
-for _ in $(seq 100); do
-    found=$(pgrep -x sshd || true)
-    grep -qx "$pid" <<<"$found" && break
-    sleep 0.2
-done
+for _ in $(seq 150); do pgrep -x sshd | grep -qx "$pid" && break; sleep 0.2; done
+found=$(bash -c "$cmd sshd" 2>&1 || true)
 kill "$pid"
-grep -qx "$pid" <<<"$found"
-err=$(bash -c 'kill -l sshd' 2>&1 || true)
-grep -q 'invalid signal' <<<"$err"
-echo "pgrep -x sshd printed $pid, the ID of the process started as ./sshd"
+expect_match "$found" "^$pid\$"
+expect_no_match "$found" '[^0-9]'
+expect_status '!0' bash -c 'kill -l sshd'
+expect_contains "$output" 'invalid signal specification'
+echo "$cmd sshd printed $pid, the ID of the process started as ./sshd"

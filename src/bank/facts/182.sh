@@ -7,12 +7,22 @@ source "$FACTS"
 key first vim gedit
 key second nano gedit
 key third emacs gedit
-# Starts the editor in a pseudo-terminal with no display and leaves it; prints the screen.
+# Starts the editor in a pseudo-terminal with no display and, once it shows its screen (or has
+# ended), leaves it; prints the screen.
 screen_of() {
-    rm -f typescript
-    (sleep 4; printf '\033:qa!\r'; sleep 1; printf '\030'; sleep 1) |
-        env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm timeout 60 \
-        script -q -e -c "$1 f.txt" typescript >/dev/null 2>&1 || true
+    rm -f typescript ended
+    (
+        for _ in $(seq 300); do
+            [ -e ended ] && break
+            tr -d '\0' 2>/dev/null < typescript | grep -q -e '"f.txt" \[New\]' -e 'GNU nano' && break
+            sleep 0.2
+        done
+        sleep 0.5; printf '\033:qa!\r'; sleep 1; printf '\030'; sleep 1
+    ) | {
+        env -u DISPLAY -u WAYLAND_DISPLAY TERM=xterm timeout 120 \
+            script -q -f -e -c "$1 f.txt" typescript >/dev/null 2>&1 || true
+        touch ended
+    }
     tr -d '\0' < typescript
 }
 expect_contains "$(screen_of "$first")" '"f.txt" [New]'

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # packages: coreutils tar
-# GNU commands print a usage summary with --help; ls rejects -? and --info.
-set -uo pipefail
+# GNU commands such as ls, cp and tar print a usage summary with --help; -h means other things
+# (human-readable sizes for ls), and ls rejects -? and --info.
+source "$FACTS"
+key opt --help -h '-?' --info
+mkdir empty && cd empty
 for c in ls cp tar; do
-    $c --help | grep -i 'usage' >/dev/null || exit 1
+    expect_status 0 "$c" "$opt"
+    expect_match "$output" "^Usage: $c "
 done
-err1=$(ls -? 2>&1 >/dev/null) && exit 1
-err2=$(ls --info 2>&1 >/dev/null) && exit 1
-grep -q "invalid option" <<<"$err1" || exit 1
-grep -q "unrecognized option" <<<"$err2" || exit 1
-grep -q "Try 'ls --help'" <<<"$err2" || exit 1
-echo "ls --help: $(ls --help | head -n1); ls --info: $(head -n1 <<<"$err2")"
+expect_status 2 ls '-?'
+expect_contains "$output" "ls: invalid option -- '?'"
+expect_status 2 ls --info
+expect_contains "$output" "ls: unrecognized option '--info' Try 'ls --help' for more information."
+echo "ls $opt: $(ls "$opt" | head -n 1)"

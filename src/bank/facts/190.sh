@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # packages: bash
-# In bash Ctrl+R searches the history backward, Ctrl+S forward, Ctrl+F moves a character, Ctrl+H deletes back, Ctrl+G aborts.
-set -euo pipefail
-bash --norc -ic 'bind -p' > keys.txt 2>/dev/null
-grep -qx '"\\C-r": reverse-search-history' keys.txt
-grep -qx '"\\C-s": forward-search-history' keys.txt
-grep -qx '"\\C-f": forward-char' keys.txt
-grep -qx '"\\C-h": backward-delete-char' keys.txt
-grep -qx '"\\C-g": abort' keys.txt
-grep -x '"\\C-r": reverse-search-history' keys.txt
+# In bash Ctrl+R searches the history backward; Ctrl+S searches forward, Ctrl+F moves a
+# character forward, Ctrl+H deletes the one before the cursor, Ctrl+G gives up.
+source "$FACTS"
+key search C-r C-f C-s C-h
+keys=$(bash --norc -ic 'bind -p' 2>/dev/null)
+expect_match "$keys" "^\"\\\\$search\": reverse-search-history\$"
+expect_match "$keys" '^"\\C-s": forward-search-history$'
+expect_match "$keys" '^"\\C-f": forward-char$'
+expect_match "$keys" '^"\\C-h": backward-delete-char$'
+expect_match "$keys" '^"\\C-g": abort$'
+grep -x "\"\\\\$search\": reverse-search-history" <<<"$keys"

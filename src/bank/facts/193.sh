@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # packages: man-db
-# man ./tool.1 and man -l tool.1 show a page file that is not installed; man tool.1 finds no entry.
-set -uo pipefail
+# man ./tool.1 (a name with a slash) and man -l tool.1 format a page file that is not
+# installed; man tool.1 looks for an installed page, cat prints the markup.
+source "$FACTS"
+key first 'man ./tool.1' 'man tool.1' 'cat tool.1'
+key second 'man -l tool.1' 'man tool.1' 'cat tool.1'
 printf '.TH TOOL 1\n.SH NAME\ntool \\- tidy up the logs\n' > tool.1
-a=$(MANPAGER=cat man ./tool.1 2>&1) || exit 1
-b=$(MANPAGER=cat man -l tool.1 2>&1) || exit 1
-grep -q 'tool - tidy up the logs' <<<"$a" || exit 1
-grep -q 'tool - tidy up the logs' <<<"$b" || exit 1
-c=$(MANPAGER=cat man tool.1 2>&1) && exit 1
-grep -q 'No manual entry for tool.1' <<<"$c" || exit 1
-grep -q '^\.TH' tool.1 || exit 1
-echo "man ./tool.1 and man -l tool.1 show: $(grep -m1 'tidy' <<<"$a" | tr -s ' '); man tool.1: $c"
+for c in "$first" "$second"; do
+    out=$(MANPAGER=cat $c 2>&1 || true)
+    expect_match "$out" '^NAME$'
+    expect_match "$out" '^ +tool - tidy up the logs$'
+done
+expect_status 16 man tool.1
+expect_contains "$output" 'No manual entry for tool.1'
+expect_match "$(cat tool.1)" '^\.SH NAME$'
+echo "$first and $second show: $(MANPAGER=cat $first | grep -m 1 tidy | tr -s ' ')"
