@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QSize>
 
@@ -11,6 +12,9 @@ class QPainter;
 struct Artwork {
     QSize design_size;
     void (*draw)(QPainter& painter) = nullptr;
+    // The picture as drawn ahead for a screen of the given device pixel ratio, shown as it is
+    // when shown in its design size; a null image where it has to be drawn.
+    QImage (*as_built)(double ratio) = nullptr;
 };
 
 // Draws the picture stretched to the target rectangle.

@@ -75,7 +75,8 @@ void Welcome::build() {
                               4320, 4695, 1605);
     c_.test_description->set_font(QStringLiteral("Arial"), 8.25, false);
     c_.test_description->set_scroll_bar(true);
-    c_.test_description->set_text(licence_text);
+    // Its text, the licence or a bank file's terms, comes with the bank's name on loading:
+    // laid out once.
     c_.test_description->set_accessible_name(QStringLiteral("License agreement"));
     add(ControlKind::label, QStringLiteral("Label1"), 5400, 4800, 3735, 255,
         QStringLiteral("Do you agree to the license agreement to the left?"));

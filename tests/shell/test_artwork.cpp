@@ -4,6 +4,7 @@
 #include "program.h"
 #include "scripted_platform.h"
 #include "shell/artwork.h"
+#include "shell/drawings.h"
 #include "ui.h"
 
 namespace {
@@ -47,6 +48,23 @@ class TestArtwork : public QObject {
         QVERIFY2(sharp_steps_within_pixels(image) > 50,
                  qPrintable(QString::number(sharp_steps_within_pixels(image))));
         program.shutdown_windows();
+    }
+
+    // The banner the build drew is the banner drawn now, pixel for pixel, wherever the window
+    // stands (not just the bare background); a ratio it was not drawn for is drawn.
+    void banner_as_built_is_the_banner_drawn() {
+        QVERIFY(!banner_as_built(1).isNull());
+        QVERIFY(banner_as_built(1.5).isNull());
+        auto painted = [](const Artwork& artwork) {
+            QImage image(banner_size + QSize(20, 10), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            paint_artwork(painter, QRectF(QPointF(13, 7), banner_size), artwork);
+            return image;
+        };
+        const QImage built = painted(banner_picture());
+        QCOMPARE(built, painted({banner_size, draw_banner}));
+        QVERIFY(built != painted({}));
     }
 
     // The banner's lettering stays clear of the welcome window's right edge, which hides the
