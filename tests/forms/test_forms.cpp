@@ -445,7 +445,7 @@ class TestForms : public QObject {
         PickAQuiz& options = program.pick_a_quiz;
         QVERIFY(options.visible());
         QCOMPARE(options.left(), 1950.0);  // (12000 - 8100) / 2
-        QCOMPARE(options.top(), 2250.0);   // (9000 - 4500) / 2
+        QCOMPARE(options.top(), 2010.0);   // (9000 - 4980) / 2
         QVERIFY(control_of(options, "Command1")->has_focus());
         QCOMPARE(control_of(options, "Command1")->text(), QStringLiteral("Start the Quiz"));
         QVERIFY(program.welcome.is_loaded());
