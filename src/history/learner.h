@@ -43,7 +43,7 @@ class LearnerHistory {
     void test_ended(TestRun& run, const QDateTime& now);
     // Called while the question marked or cleared is the one at run.position.
     void question_marked(const TestRun& run, const QuestionRecord& record);
-    // The quiz's three weakest topics over its last five tests.
+    // The quiz's three weakest topics over its last five tests, by the questions answered.
     std::vector<TopicRow> weakest_topics(int quiz);
     // Bank slots of the quiz's questions whose most recent graded answer was wrong.
     std::vector<int> missed_records(int quiz);

@@ -157,7 +157,8 @@ class HistoryStore {
     EarlierScores earlier_scores(const BankKey& bank, int quiz, TestKind kind, qint64 attempt);
     // A test's topics, weakest first: each question counts once, by its last grading.
     std::vector<TopicRow> attempt_topics(qint64 attempt);
-    // The topics of the quiz's last `tests` tests that reached the results, weakest first.
+    // The topics of the quiz's last `tests` tests that reached the results, weakest first, by
+    // the questions answered in them.
     std::vector<TopicRow> weakest_topics(const BankKey& bank, int quiz, int tests, int limit);
     // How much is kept, for the question before forgetting it.
     struct Size {
@@ -196,9 +197,9 @@ class HistoryStore {
     void set_busy_timeout(int ms);
     bool migrate();
     std::vector<Attempt> read_attempts(const BankKey& bank, int quiz, const QString& condition);
-    // The topic totals of the tests that `attempts` (SQL, bound to `values`) selects, weakest
-    // first; at most `limit` rows unless it is negative.
-    std::vector<TopicRow> topic_totals_of(const QString& attempts, const QVariantList& values,
+    // The rows of a topic totals `query` bound to `values`, weakest first; at most `limit`
+    // rows unless it is negative.
+    std::vector<TopicRow> topic_totals_of(const QString& query, const QVariantList& values,
                                           int limit);
     bool fail(const QString& what, int code, const QString& detail);
     void move_aside();

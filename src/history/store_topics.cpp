@@ -15,11 +15,16 @@ using store_sql::text;
 
 namespace {
 
-// Each question of the chosen tests once, right by its last grading in that test.
+// Each question of the chosen tests once, right by its last grading in that test; %2 may
+// narrow the questions.
 const char* const topic_totals =
     "SELECT t.topic, COUNT(*), SUM(COALESCE((SELECT a.right FROM answers a"
     " WHERE a.attempt = t.attempt AND a.record = t.record ORDER BY a.id DESC LIMIT 1), 0))"
-    " FROM test_questions t WHERE t.attempt IN (%1) GROUP BY t.topic";
+    " FROM test_questions t WHERE t.attempt IN (%1)%2 GROUP BY t.topic";
+
+// Only the questions answered: a test quit early says nothing of the topics it never reached.
+const char* const answered_only =
+    " AND EXISTS (SELECT 1 FROM answers a WHERE a.attempt = t.attempt AND a.record = t.record)";
 
 }  // namespace
 
@@ -41,25 +46,28 @@ bool HistoryStore::record_mark(qint64 attempt, int position, bool marked) {
 }
 
 std::vector<TopicRow> HistoryStore::attempt_topics(qint64 attempt) {
-    return topic_totals_of(QStringLiteral("?"), {attempt}, -1);
+    return topic_totals_of(QString::fromLatin1(topic_totals).arg(QStringLiteral("?"), QString()),
+                           {attempt}, -1);
 }
 
 std::vector<TopicRow> HistoryStore::weakest_topics(const BankKey& bank, int quiz, int tests,
                                                    int limit) {
-    return topic_totals_of(QStringLiteral("SELECT id FROM attempts WHERE bank = ? AND bank_hash = ?"
-                                          " AND quiz = ? AND ended IS NOT NULL"
-                                          " ORDER BY id DESC LIMIT ?"),
+    return topic_totals_of(QString::fromLatin1(topic_totals)
+                               .arg(QStringLiteral("SELECT id FROM attempts WHERE bank = ? AND "
+                                                   "bank_hash = ? AND quiz = ? AND ended IS NOT "
+                                                   "NULL ORDER BY id DESC LIMIT ?"),
+                                    QString::fromLatin1(answered_only)),
                            {text(bank.name), text(bank.hash), quiz, tests}, std::max(limit, 0));
 }
 
-std::vector<TopicRow> HistoryStore::topic_totals_of(const QString& attempts,
+std::vector<TopicRow> HistoryStore::topic_totals_of(const QString& query,
                                                     const QVariantList& values, int limit) {
     std::vector<TopicRow> rows;
     if (!open_) {
         return rows;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    q.prepare(QString::fromLatin1(topic_totals).arg(attempts));
+    q.prepare(query);
     for (const QVariant& value : values) {
         q.addBindValue(value);
     }

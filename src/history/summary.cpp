@@ -91,7 +91,11 @@ QString weakest_topics_text(const std::vector<TopicRow>& rows) {
     }
     QStringList topics;
     for (const TopicRow& row : rows) {
-        topics << QStringLiteral("%1 %2%").arg(row.topic).arg(row.percent());
+        topics << QStringLiteral("%1 %2% (%3 of %4)")
+                      .arg(row.topic)
+                      .arg(row.percent())
+                      .arg(row.right)
+                      .arg(row.asked);
     }
     return QStringLiteral("Weakest topics in the last five tests: %1.")
         .arg(topics.join(QStringLiteral(", ")));

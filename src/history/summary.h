@@ -14,7 +14,7 @@ QString attempt_entry(const Attempt& attempt);
 QString missed_entry(const QuestionHistory& question, const QString& question_text);
 // "Finished whole-quiz tests: 5. Best: 86%. Latest: 71%. Average of the last five: 78%."
 QString totals_text(const std::vector<Attempt>& attempts);
-// "Weakest topics in the last five tests: Permissions 40%, Shell 55%, Packages 60%."
+// "Weakest topics in the last five tests: Permissions 40% (2 of 5), Shell 50% (3 of 6), …"
 QString weakest_topics_text(const std::vector<TopicRow>& rows);
 // What the learner loses by forgetting.
 QString forget_question(const HistoryStore::Size& size, const QString& file);

@@ -576,8 +576,10 @@ class TestStore : public QObject {
         };
         const QStringList expected{"Editors: 0 of 1 right, 0%", "Shell: 1 of 2 right, 50%"};
         QCOMPARE(text(store.attempt_topics(a)), expected);
-        QCOMPARE(text(store.weakest_topics(BankKey::built_in(), 1, 5, 3)), expected);
-        QCOMPARE(text(store.weakest_topics(BankKey::built_in(), 1, 5, 1)), expected.mid(0, 1));
+        // Over the last tests, only what was answered: the quit test never reached slot 9.
+        const QStringList answered{"Editors: 0 of 1 right, 0%", "Shell: 1 of 1 right, 100%"};
+        QCOMPARE(text(store.weakest_topics(BankKey::built_in(), 1, 5, 3)), answered);
+        QCOMPARE(text(store.weakest_topics(BankKey::built_in(), 1, 5, 1)), answered.mid(0, 1));
         QVERIFY(store.weakest_topics(BankKey::built_in(), 2, 5, 3).empty());
         {
             OtherCopy other(file());
