@@ -318,6 +318,12 @@ void Quest::mark_clicked() {
     QuestionRecord& record = program.bank[run.current_index];
     record.marked = std::int16_t(ui().mark_review->value() != 0 ? 1 : 0);
     program.history.question_marked(run, record);
+    // Alt+M leaves the focus where it was, so the box's new state is not read with it.
+    if (!c_.mark_review->has_focus()) {
+        announce(record.marked != 0
+                     ? QStringLiteral("Question %1 marked for review.").arg(run.position)
+                     : QStringLiteral("Question %1 no longer marked.").arg(run.position));
+    }
 }
 
 bool Quest::answered_on_screen() {

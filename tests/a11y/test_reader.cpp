@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QListWidget>
@@ -310,6 +311,12 @@ class TestReader : public QObject {
             };
             click(quest, "review");
             QCOMPARE(spoken, QString("Question 2: unanswered, marked"));
+            // Toggled from away (its access key leaves the focus where it was): its new state
+            // is said, as the focus does not say it.
+            control_of(quest, "NextButton")->focus();
+            mark->as<QAbstractButton>()->click();
+            QVERIFY(!box->state().checked);
+            QCOMPARE(quest.announcement(), QString("Question 2 no longer marked."));
         });
         QVERIFY(opened);
     }
