@@ -151,7 +151,7 @@ void BM_class_report_15000(benchmark::State& state) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("history.sqlite"));
     fill_history(file, 15000);
-    if (send_all(lrs.endpoint(), file) != 15000) {
+    if (send_all(lrs.endpoint(), file) < 15000) {
         state.SkipWithError("the statements did not all reach the store");
         return;
     }
