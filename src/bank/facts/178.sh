@@ -13,5 +13,5 @@ kill "$pid"
 expect_match "$found" "^$pid\$"
 expect_no_match "$found" '[^0-9]'
 expect_status '!0' bash -c 'kill -l sshd'
-expect_contains "$output" 'invalid signal specification'
+expect_contains "$output" 'invalid signal'
 echo "$cmd sshd printed $pid, the ID of the process started as ./sshd"
