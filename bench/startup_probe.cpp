@@ -5,9 +5,10 @@
 //   startup_probe --icon-first  the icon decoded before the first window, as the program once did
 //   startup_probe --floor       a plain window with as many controls as the welcome window: the
 //                               least any start-up of this toolkit costs
-//   startup_probe --floor-bank  the same plain window, after parsing the bank's JSON file and
-//                               reading a settings file: the least a start-up that reads its
-//                               bank at run time could cost
+//   startup_probe --floor-bank  a plain window with the welcome window's own controls (labels,
+//                               one-line boxes, the licence in a scrolling box, buttons), after
+//                               parsing the bank's JSON file and reading a settings file: the
+//                               least a start-up that reads its bank at run time could cost
 // Run it on the display a user has (Xvfb will do), many times, and compare medians, or count
 // instructions, which do not depend on the machine's load: bench/startup_count does that for
 // all three side by side, up to the first window (callgrind's --dump-after=first_window_shown).
@@ -17,6 +18,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QWindow>
 #include <cstdio>
@@ -66,6 +70,46 @@ long peak_resident_kib() {
     return -1;
 }
 
+// The welcome window's controls as a plain window has them, laid out at its places.
+void add_welcome_controls(QWidget& window) {
+    const auto place = [&window](QWidget* control, int left, int top, int width, int height) {
+        control->setParent(&window);
+        control->setGeometry(left, top, width, height);
+        return control;
+    };
+    place(new QLabel, 8, 0, 611, 201);  // the banner's place
+    place(new QLabel(QStringLiteral("This practice test covers concepts that are necessary for:")),
+          8, 208, 385, 17);
+    auto* name = new QLineEdit(QStringLiteral("Corvane Intro Quiz 2.4"));
+    name->setReadOnly(true);
+    place(name, 16, 224, 505, 29);
+    place(new QPushButton(QStringLiteral("About")), 560, 224, 49, 17);
+    place(new QLabel(QStringLiteral(
+              "This practice test is not sponsored or endorsed by the product vendor.")),
+          8, 256, 353, 17);
+    place(new QLabel(QStringLiteral("Written By")), 120, 272, 57, 17);
+    auto* author = new QLineEdit;
+    author->setReadOnly(true);
+    place(author, 192, 272, 137, 13);
+    auto* licence = new QPlainTextEdit(QStringLiteral(
+        "END-USER LICENSE AGREEMENT\n\nThis practice test is licensed to you, not sold, for your "
+        "own personal study.\n\n1. You may install and use it on the computers you use "
+        "yourself.\n2. You may not copy, publish, resell or share its questions, answers or "
+        "explanations, in whole or in part.\n3. The questions help you prepare for an "
+        "examination; they are not the examination itself, and a good score here does not "
+        "promise any result there.\n4. The test is provided as it is, without warranty of any "
+        "kind. The authors are not liable for any loss arising from its use.\n5. If you find an "
+        "error in a question, please tell us with the \"E-mail corrections to author\" button "
+        "of the answer window.\n\nPressing the agree button on this screen means that you "
+        "accept these terms."));
+    licence->setReadOnly(true);
+    place(licence, 8, 288, 313, 107);
+    place(new QLabel(QStringLiteral("Do you agree to the license agreement to the left?")), 360,
+          320, 249, 17);
+    place(new QPushButton(QStringLiteral("I Agree")), 336, 352, 145, 41);
+    place(new QPushButton(QStringLiteral("Exit")), 528, 352, 73, 41);
+}
+
 void print_steps() {
     for (const auto& [name, ms] : steps) {
         std::printf("%-24s %7.2f ms\n", name, ms);
@@ -95,8 +139,12 @@ int main(int argc, char* argv[]) {
             step("bank and settings read");
         }
         QWidget window;
-        for (int i = 0; i < 12; ++i) {
-            new QLabel(QStringLiteral("Caption %1").arg(i), &window);
+        if (mode == "--floor") {
+            for (int i = 0; i < 12; ++i) {
+                new QLabel(QStringLiteral("Caption %1").arg(i), &window);
+            }
+        } else {
+            add_welcome_controls(window);
         }
         window.resize(611, 433);
         window.show();
