@@ -3,11 +3,10 @@
 
 #include "bank/question_bank.h"
 
-// Refilling the bank happens at every return to the welcome screen.
+// Refilling the bank happens every time the learner agrees on the welcome screen.
 static void fill_bank(benchmark::State& state) {
     QuestionBank bank;
     ProductInfo info;
-    built_in_bank();  // made once per process, as in the program
     for (auto _ : state) {
         fill_question_bank(bank, info);
         number_questions(bank);
@@ -32,6 +31,7 @@ BENCHMARK(parse_bank_file);
 
 static void reset_between_tests(benchmark::State& state) {
     QuestionBank bank;
+    fill_question_bank(bank);
     for (auto _ : state) {
         reset_test_state(bank);
         benchmark::DoNotOptimize(bank.records.data());

@@ -22,13 +22,19 @@ std::array<Form*, 12> Program::forms() {
             &progress, &review,      &quest,   &theanswer, &topic_results, &welcome};
 }
 
-void Program::fill_bank() {
+void Program::fill_product_texts() {
     // The product texts come with the built-in bank, whichever bank is used.
-    fill_question_bank(bank, info);
+    fill_product_info(info);
+    if (opened_bank) {
+        info.test_title = opened_bank->name;
+    }
+}
+
+void Program::fill_bank() {
+    fill_question_bank(bank);
     number_questions(bank);
     if (opened_bank) {
         fill_question_bank(bank, opened_bank->bank);
-        info.test_title = opened_bank->name;
         history.bank = {opened_bank->name, opened_bank->hash};
     } else {
         history.bank = BankKey::built_in();
@@ -39,6 +45,7 @@ void Program::fill_bank() {
 void Program::use_bank(std::optional<OpenedBank> opened) {
     opened_bank = std::move(opened);
     bank = QuestionBank{};
+    fill_product_texts();
     fill_bank();
     reset_test_state(bank);
     welcome.show_bank_name();

@@ -30,23 +30,26 @@ QuizPlace QuestionBank::quiz_place(int quiz) const {
 
 namespace {
 
+// A built-in question's content in a record; the rest of the record stays as it is.
+void put_built_in_question(QuestionRecord& r, const BuiltInQuestion& from) {
+#define VELTRIX_TEXT_FROM_DATA(key, member) r.member = from.texts[text_##member].string();
+    VELTRIX_QUESTION_TEXTS(VELTRIX_TEXT_FROM_DATA)
+#undef VELTRIX_TEXT_FROM_DATA
+    for (std::size_t k = 0; k < from.choices.size(); ++k) {
+        r.answer_text[k + 1] = from.choices[k].string();
+        r.is_correct[k + 1] = from.correct[k] ? 1 : 0;
+    }
+    for (std::size_t k = 0; k < from.diagrams.size(); ++k) {
+        r.diagram_file[k + 1] = from.diagrams[k].string();
+        r.exhibit_file[k + 1] = from.exhibits[k].string();
+    }
+}
+
 BuiltInBank compiled_bank() {
     BuiltInBank bank;
     bank.records.resize(built_in_question_count);
     for (std::size_t i = 0; i < built_in_question_count; ++i) {
-        const BuiltInQuestion& from = built_in_questions[i];
-        QuestionRecord& r = bank.records[i];
-#define VELTRIX_TEXT_FROM_DATA(key, member) r.member = from.texts[text_##member].string();
-        VELTRIX_QUESTION_TEXTS(VELTRIX_TEXT_FROM_DATA)
-#undef VELTRIX_TEXT_FROM_DATA
-        for (std::size_t k = 0; k < from.choices.size(); ++k) {
-            r.answer_text[k + 1] = from.choices[k].string();
-            r.is_correct[k + 1] = from.correct[k] ? 1 : 0;
-        }
-        for (std::size_t k = 0; k < from.diagrams.size(); ++k) {
-            r.diagram_file[k + 1] = from.diagrams[k].string();
-            r.exhibit_file[k + 1] = from.exhibits[k].string();
-        }
+        put_built_in_question(bank.records[i], built_in_questions[i]);
     }
     return bank;
 }
@@ -76,7 +79,7 @@ const BuiltInBank& built_in_bank() {
     return bank;
 }
 
-void fill_question_bank(QuestionBank& bank, ProductInfo& info) {
+void fill_product_info(ProductInfo& info) {
     info.product_name = QStringLiteral("Corvane Intro Quiz");
     info.product_id = QStringLiteral(" ");
     info.product_number = QStringLiteral("2329");
@@ -85,20 +88,21 @@ void fill_question_bank(QuestionBank& bank, ProductInfo& info) {
     info.test_title = QStringLiteral("Corvane Intro Quiz 2.4");
     info.author_email = QStringLiteral("author@corvane.example");
     info.contact_email = info.author_email;
+}
 
-    const std::vector<QuestionRecord>& content = built_in_bank().records;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        QuestionRecord& slot = bank.records[i + 1];
-        const QuestionRecord& from = content[i];
-#define VELTRIX_TEXT_COPY(key, member) slot.member = from.member;
-        VELTRIX_QUESTION_TEXTS(VELTRIX_TEXT_COPY)
-#undef VELTRIX_TEXT_COPY
-        slot.answer_text = from.answer_text;
-        slot.is_correct = from.is_correct;
-        slot.diagram_file = from.diagram_file;
-        slot.exhibit_file = from.exhibit_file;
+void fill_question_bank(QuestionBank& bank) {
+    if (bank.records.size() < std::size_t(QuestionBank::last_slot) + 1) {
+        bank.records.resize(std::size_t(QuestionBank::last_slot) + 1);
     }
-    bank.question_count = int(content.size());
+    for (std::size_t i = 0; i < built_in_question_count; ++i) {
+        put_built_in_question(bank.records[i + 1], built_in_questions[i]);
+    }
+    bank.question_count = int(built_in_question_count);
+}
+
+void fill_question_bank(QuestionBank& bank, ProductInfo& info) {
+    fill_product_info(info);
+    fill_question_bank(bank);
 }
 
 void number_questions(QuestionBank& bank) {

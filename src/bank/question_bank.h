@@ -59,7 +59,8 @@ struct QuizPlace {
 
 struct QuestionBank {
     static constexpr int last_slot = 1000;
-    std::vector<QuestionRecord> records = std::vector<QuestionRecord>(last_slot + 1);
+    // Slots 0 to last_slot (more for a larger bank file) once the bank is filled; none before.
+    std::vector<QuestionRecord> records;
     int question_count = 0;
     // The quizzes of a bank file, by name, each in consecutive slots from quiz_first[q - 1];
     // quiz_first ends with the slot after the last question. Both are empty for the built-in
@@ -90,8 +91,14 @@ struct ProductInfo {
 // The topics of the built-in bank, in the order the course teaches them.
 const QStringList& built_in_topics();
 
-// Puts the product texts in place, then the content of every built-in question in index
-// order, then the count. Per-test fields are left as they are.
+// Puts the product texts in place.
+void fill_product_info(ProductInfo& info);
+
+// Puts the content of every built-in question in its slot in index order, then the count.
+// Per-test fields are left as they are.
+void fill_question_bank(QuestionBank& bank);
+
+// Both of the above.
 void fill_question_bank(QuestionBank& bank, ProductInfo& info);
 
 // Gives bank slots 1..300 their own slot number as question id.

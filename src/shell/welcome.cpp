@@ -111,13 +111,13 @@ void Welcome::build() {
 void Welcome::on_load() {
     program.finalscore.unload();
     set_busy(true);
-    program.fill_bank();
+    // The window shows the bank's name only: its questions are filled on agreeing.
+    program.fill_product_texts();
     program.quest.unload();
     if (text_value(program.info.product_id) == 0) {
         program.info.product_id = program.info.product_number;
     }
     show_bank_name();
-    program.run.questions_per_quiz = program.bank.question_count / 4;
     repaint();
     set_busy(false);
     program.center_form(*this);
@@ -152,6 +152,8 @@ void Welcome::on_unload() {
 }
 
 void Welcome::agree() {
+    program.fill_bank();
+    program.run.questions_per_quiz = program.bank.question_count / 4;
     program.pick_a_quiz.hide();
     program.pick_a_quiz.load();
     reset_test_state(program.bank);

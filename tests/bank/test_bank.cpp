@@ -9,6 +9,7 @@
 #include "grading/rules.h"
 #include "program.h"
 #include "scripted_platform.h"
+#include "ui.h"
 
 namespace {
 
@@ -197,10 +198,14 @@ QString places_showing(const QString& answer, const QuestionRecord& r) {
 class TestBank : public QObject {
     Q_OBJECT
   private slots:
-    void startup_numbers_the_records() {
+    void agreeing_fills_and_numbers_the_records() {
         ScriptedPlatform platform;
         Program program(platform);
         program.start();
+        // The welcome window shows the bank's name; its questions wait for "I Agree".
+        QVERIFY(program.bank.records.empty());
+        QCOMPARE(program.bank_name(), QStringLiteral("Corvane Intro Quiz 2.4"));
+        click(program.welcome, "Start_Quiz");
         const QuestionBank& bank = program.bank;
         QCOMPARE(int(bank.question_count), 204);
         QVERIFY(has_content(bank[1]));

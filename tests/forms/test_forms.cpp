@@ -417,7 +417,6 @@ class TestForms : public QObject {
         QCOMPARE(welcome.left(), 1402.5);
         QCOMPARE(welcome.top(), 1477.5);
         QCOMPARE(program.info.product_id, QStringLiteral("2329"));
-        QCOMPARE(int(program.run.questions_per_quiz), 51);
         // Nothing but the welcome screen is up.
         for (Form* f : program.forms()) {
             if (f != &welcome) {
@@ -433,6 +432,7 @@ class TestForms : public QObject {
         Program program(platform);
         program.start();
         // What an earlier test left in the bank, up to the last slot the reset covers.
+        program.fill_bank();
         for (int i : {1, 204, 205, 400, 401}) {
             QuestionRecord& r = program.bank[i];
             r.result = result_code::wrong;
@@ -448,6 +448,7 @@ class TestForms : public QObject {
         QCOMPARE(options.top(), 2010.0);   // (9000 - 4980) / 2
         QVERIFY(control_of(options, "Command1")->has_focus());
         QCOMPARE(control_of(options, "Command1")->text(), QStringLiteral("Start the Quiz"));
+        QCOMPARE(int(program.run.questions_per_quiz), 51);
         QVERIFY(program.welcome.is_loaded());
         QVERIFY(!program.welcome.visible());
         for (int i = 1; i <= 400; ++i) {

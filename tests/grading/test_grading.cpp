@@ -40,6 +40,7 @@ struct FinishedTest {
     QuestionBank bank;
     TestRun run;
     FinishedTest(std::int16_t first, std::int16_t second, std::int16_t third) {
+        fill_question_bank(bank);
         run.quiz_number = 2;
         run.quiz = {2, 4, 3};  // quiz 2 of the built-in bank: slots 2, 6, 10
         run.questions_per_quiz = 3;
