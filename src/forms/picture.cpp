@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,15 +28,68 @@ bool on_whole_pixels(const QPainter& painter, const QRectF& target) {
 
 }  // namespace
 
+StoredRows stored_rows_of(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    Q_ASSERT(rgb.width() <= 0xffff);
+    StoredRows rows;
+    // Above the first row is a row of zeros, which no pixel of an opaque image equals.
+    const std::vector<QRgb> nothing(std::size_t(rgb.width()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const QRgb* above =
+            y == 0 ? nothing.data() : reinterpret_cast<const QRgb*>(rgb.constScanLine(y - 1));
+        for (int x = 0; x < rgb.width();) {
+            const int from = x;
+            while (x < rgb.width() && line[x] == above[x]) {
+                ++x;
+            }
+            const int own = x;
+            while (x < rgb.width() && line[x] != above[x]) {
+                rows.pixels.push_back(line[x++]);
+            }
+            rows.runs.push_back(std::uint16_t(own - from));
+            rows.runs.push_back(std::uint16_t(x - own));
+        }
+    }
+    return rows;
+}
+
+void paint_stored_picture(QPainter& painter, QPoint at, const StoredPicture& picture) {
+    // Line 0 holds the row above the strip's first row.
+    constexpr int strip_rows = 16;
+    const int width = picture.size.width();
+    QImage strip(width, strip_rows + 1, QImage::Format_RGB32);
+    strip.fill(0);
+    const std::uint16_t* run = picture.runs;
+    const QRgb* own = picture.pixels;
+    for (int top = 0; top < picture.size.height(); top += strip_rows) {
+        const int rows = std::min(strip_rows, picture.size.height() - top);
+        for (int k = 1; k <= rows; ++k) {
+            auto* line = reinterpret_cast<QRgb*>(strip.scanLine(k));
+            const auto* above = reinterpret_cast<const QRgb*>(strip.constScanLine(k - 1));
+            for (int x = 0; x < width;) {
+                const int same = *run++;
+                const int mine = *run++;
+                std::copy_n(above + x, same, line + x);
+                x += same;
+                std::copy_n(own, mine, line + x);
+                own += mine;
+                x += mine;
+            }
+        }
+        painter.drawImage(at + QPoint(0, top), strip, QRect(0, 1, width, rows));
+        std::copy_n(strip.constScanLine(rows), strip.bytesPerLine(), strip.scanLine(0));
+    }
+}
+
 void paint_artwork(QPainter& painter, const QRectF& target, const Artwork& artwork) {
     if (!artwork.draw || artwork.design_size.isEmpty() || target.isEmpty()) {
         return;
     }
     if (artwork.as_built && target.size() == QSizeF(artwork.design_size) &&
         on_whole_pixels(painter, target)) {
-        const QImage built = artwork.as_built(device_pixel_ratio(painter));
-        if (!built.isNull()) {
-            painter.drawImage(target.topLeft(), built);
+        if (const StoredPicture* built = artwork.as_built(device_pixel_ratio(painter))) {
+            paint_stored_picture(painter, target.topLeft().toPoint(), *built);
             return;
         }
     }

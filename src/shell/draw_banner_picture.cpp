@@ -15,14 +15,13 @@
 
 namespace {
 
-QByteArray pixels_source(const QImage& image) {
-    QByteArray out = "alignas(16) const std::uint32_t pixels[] = {";
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            out += (x % 8 == 0 ? "\n    " : " ") + QByteArray::number(line[x], 16).prepend("0x") +
-                   "u,";
-        }
+template <typename Number>
+QByteArray array_source(const char* declaration, const std::vector<Number>& numbers) {
+    QByteArray out = declaration;
+    out += " = {";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        out += (i % 8 == 0 ? "\n    " : " ") + QByteArray::number(numbers[i], 16).prepend("0x") +
+               "u,";
     }
     return out + "\n};\n";
 }
@@ -40,7 +39,7 @@ int main(int argc, char* argv[]) {
                        families.contains(QLatin1String("Liberation Mono"));
     QByteArray source =
         "// Written by draw_banner_picture at the build: the banner as drawn at a scale of 1.\n"
-        "#include <QImage>\n#include <cstdint>\n\n#include \"shell/drawings.h\"\n\n";
+        "#include <cstdint>\n\n#include \"forms/picture.h\"\n#include \"shell/drawings.h\"\n\n";
     if (fonts) {
         // As the welcome window paints it: on the window's white, drawn to its own size.
         QImage image(banner_size, QImage::Format_RGB32);
@@ -48,17 +47,17 @@ int main(int argc, char* argv[]) {
         QPainter painter(&image);
         paint_artwork(painter, QRectF(QPointF(0, 0), banner_size), {banner_size, draw_banner});
         painter.end();
-        source += "namespace {\n" + pixels_source(image) +
+        const StoredRows rows = stored_rows_of(image);
+        source += "namespace {\n" + array_source("const std::uint16_t runs[]", rows.runs) +
+                  array_source("const QRgb pixels[]", rows.pixels) +
+                  "const StoredPicture picture{banner_size, runs, pixels};\n"
                   "}  // namespace\n\n"
-                  "QImage banner_as_built(double ratio) {\n"
-                  "    if (ratio != 1) {\n        return {};\n    }\n"
-                  "    return QImage(reinterpret_cast<const uchar*>(pixels), banner_size.width(),\n"
-                  "                  banner_size.height(), banner_size.width() * 4,\n"
-                  "                  QImage::Format_RGB32);\n}\n";
+                  "const StoredPicture* banner_as_built(double ratio) {\n"
+                  "    return ratio == 1 ? &picture : nullptr;\n}\n";
     } else {
         std::fputs("draw_banner_picture: no Liberation fonts: the program draws the banner\n",
                    stderr);
-        source += "QImage banner_as_built(double) {\n    return {};\n}\n";
+        source += "const StoredPicture* banner_as_built(double) {\n    return nullptr;\n}\n";
     }
     QSaveFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(source) != source.size() || !out.commit()) {

@@ -53,8 +53,8 @@ class TestArtwork : public QObject {
     // The banner the build drew is the banner drawn now, pixel for pixel, wherever the window
     // stands (not just the bare background); a ratio it was not drawn for is drawn.
     void banner_as_built_is_the_banner_drawn() {
-        QVERIFY(!banner_as_built(1).isNull());
-        QVERIFY(banner_as_built(1.5).isNull());
+        QVERIFY(banner_as_built(1));
+        QVERIFY(!banner_as_built(1.5));
         auto painted = [](const Artwork& artwork) {
             QImage image(banner_size + QSize(20, 10), QImage::Format_RGB32);
             image.fill(Qt::white);
