@@ -1,6 +1,5 @@
 #include "question/quest.h"
 
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -294,11 +293,6 @@ void Quest::show_wrong_bar() {
                              c.the_gauge->height().value_or(0) >= 20);
 }
 
-void Quest::close_side_windows() {
-    program.diagram.unload();
-    program.exhibit.unload();
-}
-
 void Quest::next_clicked() {
     close_side_windows();
     focus_next();
@@ -366,28 +360,6 @@ void Quest::quit_clicked() {
     program.run.position = program.run.test_length + 1;
     program.run.ending = TestEnding::quit;
     end_the_test(program);
-}
-
-namespace {
-// Only an ordinary file that a directory listing shows counts; hidden ones and folders don't.
-bool side_file_exists(const QString& file) {
-    const QFileInfo info(file);
-    return info.isFile() && !info.isHidden();
-}
-}  // namespace
-
-void Quest::show_diagram(int slot) {
-    const QString file = program.run.current_question.diagram_file[std::size_t(slot)];
-    if (side_file_exists(file)) {
-        program.diagram.show_picture(file);
-    }
-}
-
-void Quest::show_exhibit(int slot) {
-    const QString file = program.run.current_question.exhibit_file[std::size_t(slot)];
-    if (side_file_exists(file)) {
-        program.exhibit.show_file(file);
-    }
 }
 
 void Quest::timer_tick() {
