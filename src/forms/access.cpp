@@ -306,7 +306,7 @@ FocusMark::FocusMark(QWidget* window) : QWidget(window) {
         QRegion changed;
         for (const QRect& mark : {painted_, marked_rect()}) {
             if (!mark.isEmpty()) {
-                changed += mark.adjusted(-2, -2, 2, 2);  // the pen's width on either side
+                changed += mark.adjusted(-2, -2, 2, 2);  // the band over its edge
             }
         }
         update(changed);
@@ -327,7 +327,14 @@ void FocusMark::paintEvent(QPaintEvent*) {
     if (mark.isEmpty()) {
         return;
     }
+    // A band two pixels wide over the rectangle's edge, one pixel outside it and one inside,
+    // square at the corners. Filled rather than stroked: a stroke works out its corners with the
+    // math library, whose pages the first window would read in for this alone.
+    const QRect outer = mark.adjusted(-1, -1, 1, 1);
+    const QColor colour = palette().color(QPalette::Highlight);
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(mark);
+    painter.fillRect(outer.left(), outer.top(), outer.width(), 2, colour);
+    painter.fillRect(outer.left(), outer.bottom() - 1, outer.width(), 2, colour);
+    painter.fillRect(outer.left(), outer.top(), 2, outer.height(), colour);
+    painter.fillRect(outer.right() - 1, outer.top(), 2, outer.height(), colour);
 }
