@@ -12,6 +12,29 @@ Program::Program(Platform& platform) : platform(platform), history(platform.hist
     };
 }
 
+// A window's constructor only names it. They are all here rather than each in its window's
+// file: making the program then reads in no page of a window's code before it is loaded.
+Welcome::Welcome(Program& program) : Form(program, QStringLiteral("Welcome")), program(program) {}
+PickAQuiz::PickAQuiz(Program& program)
+    : Form(program, QStringLiteral("pick_a_quiz")), program(program) {}
+Quest::Quest(Program& program) : Form(program, QStringLiteral("quest")), program(program) {}
+TheAnswer::TheAnswer(Program& program)
+    : Form(program, QStringLiteral("theanswer")), program(program) {}
+Exhibit::Exhibit(Program& program) : Form(program, QStringLiteral("Exhibit")), program(program) {}
+Diagram::Diagram(Program& program) : Form(program, QStringLiteral("Diagram")), program(program) {}
+FinalScore::FinalScore(Program& program)
+    : Form(program, QStringLiteral("finalscore")), program(program) {}
+About::About(Program& program) : Form(program, QStringLiteral("About1")), program(program) {}
+Progress::Progress(Program& program)
+    : Form(program, QStringLiteral("progress")), program(program) {}
+BankReport::BankReport(Program& program)
+    : Form(program, QStringLiteral("bank_report")), program(program) {}
+Review::Review(Program& program) : Form(program, QStringLiteral("review")), program(program) {}
+TopicResults::TopicResults(Program& program)
+    : Form(program, QStringLiteral("topics")), program(program) {}
+JoinClass::JoinClass(Program& program)
+    : Form(program, QStringLiteral("join_class")), program(program) {}
+
 Program::~Program() {
     // The program's windows go with it; their unload steps have nothing left to do.
     ended_ = true;

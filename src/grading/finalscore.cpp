@@ -9,9 +9,6 @@
 #include "grading/grading.h"
 #include "program.h"
 
-FinalScore::FinalScore(Program& program)
-    : Form(program, QStringLiteral("finalscore")), program(program) {}
-
 void FinalScore::build() {
     design(9165, 6480, Border::fixed_single, QStringLiteral("Test Results"));
     const QString sans = QStringLiteral("MS Sans Serif");

@@ -5,9 +5,6 @@
 #include "grading/rules.h"
 #include "program.h"
 
-TheAnswer::TheAnswer(Program& program)
-    : Form(program, QStringLiteral("theanswer")), program(program) {}
-
 void TheAnswer::build() {
     design(9450, 5880, Border::sizable, QStringLiteral("The Answer"));
     const QString courier = QStringLiteral("Courier New");

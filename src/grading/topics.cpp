@@ -7,9 +7,6 @@
 #include "base/spoken.h"
 #include "program.h"
 
-TopicResults::TopicResults(Program& program)
-    : Form(program, QStringLiteral("topics")), program(program) {}
-
 void TopicResults::build() {
     design(8295, 6615, Border::fixed_single, QStringLiteral("Results by Topic"));
     c_.chart = add(ControlKind::picture, QStringLiteral("chart"), 120, 120, 8055, 3855);

@@ -4,9 +4,6 @@
 
 #include "base/numbers.h"
 
-LearnerHistory::LearnerHistory(QString file, int busy_timeout_ms)
-    : file_(std::move(file)), busy_timeout_ms_(busy_timeout_ms) {}
-
 LearnerHistory::~LearnerHistory() = default;
 
 HistoryStore* LearnerHistory::store() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "bank/question_bank.h"
@@ -18,7 +19,8 @@
 class LearnerHistory {
   public:
     // An empty file name keeps no history at all.
-    explicit LearnerHistory(QString file, int busy_timeout_ms = 3000);
+    explicit LearnerHistory(QString file, int busy_timeout_ms = 3000)
+        : file_(std::move(file)), busy_timeout_ms_(busy_timeout_ms) {}
     ~LearnerHistory();
 
     // Tells the learner what went wrong; called at most once per run.

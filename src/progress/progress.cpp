@@ -9,9 +9,6 @@
 #include "program.h"
 #include "progress/plot.h"
 
-Progress::Progress(Program& program)
-    : Form(program, QStringLiteral("progress")), program(program) {}
-
 void Progress::build() {
     design(9600, 6600, Border::fixed_single, QStringLiteral("My Progress"));
     add(ControlKind::label, QStringLiteral("quiz_label"), 120, 150, 735, 255,

@@ -10,8 +10,6 @@
 #include "question/review_rules.h"
 #include "shell/artwork.h"
 
-Quest::Quest(Program& program) : Form(program, QStringLiteral("quest")), program(program) {}
-
 QString Quest::design_caption() {
     return QStringLiteral("Veltrix Tests - www.veltrixtests.example");
 }

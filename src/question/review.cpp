@@ -6,8 +6,6 @@
 #include "base/spoken.h"
 #include "program.h"
 
-Review::Review(Program& program) : Form(program, QStringLiteral("review")), program(program) {}
-
 void Review::build() {
     design(6015, 5535, Border::fixed_single, QStringLiteral("Review"));
     // Room for each caption with the largest count a test can have.

@@ -8,9 +8,6 @@
 
 #include "program.h"
 
-BankReport::BankReport(Program& program)
-    : Form(program, QStringLiteral("bank_report")), program(program) {}
-
 QString report_entry(const QString& line, const QString& file) {
     const QString prefix = file + QLatin1Char(':');
     return line.startsWith(prefix) ? line.mid(prefix.size()) : line;

@@ -5,8 +5,6 @@
 #include "program.h"
 #include "setup/exhibit.h"
 
-Diagram::Diagram(Program& program) : Form(program, QStringLiteral("Diagram")), program(program) {}
-
 void Diagram::build() {
     design(10920, 7245, Border::sizable, QStringLiteral("Diagram"));
     Image1_ = add(ControlKind::picture, QStringLiteral("Image1"), 120, 120, 10695, 6495);

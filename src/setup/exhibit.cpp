@@ -8,8 +8,6 @@
 #include "base/numbers.h"
 #include "program.h"
 
-Exhibit::Exhibit(Program& program) : Form(program, QStringLiteral("Exhibit")), program(program) {}
-
 QString unreadable_file_message(const QString& file) {
     return QStringLiteral("The file \"%1\" cannot be opened.").arg(file);
 }

@@ -4,9 +4,6 @@
 
 #include "program.h"
 
-JoinClass::JoinClass(Program& program)
-    : Form(program, QStringLiteral("join_class")), program(program) {}
-
 void JoinClass::build() {
     design(6600, 2790, Border::fixed_single, QStringLiteral("Join a Class"));
     c_.class_label = add(ControlKind::label, QStringLiteral("class_label"), 120, 120, 6360, 255);

@@ -11,9 +11,6 @@
 #include "grading/topic_rules.h"
 #include "program.h"
 
-PickAQuiz::PickAQuiz(Program& program)
-    : Form(program, QStringLiteral("pick_a_quiz")), program(program) {}
-
 void PickAQuiz::build() {
     design(8100, 4980, Border::fixed_single, QStringLiteral("Start the QUIZ"));
     auto frame = [this](const char* name, double l, double t, double w, double h,

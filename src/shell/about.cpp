@@ -3,8 +3,6 @@
 #include "base/numbers.h"
 #include "program.h"
 
-About::About(Program& program) : Form(program, QStringLiteral("About1")), program(program) {}
-
 QString about_text(const ProductInfo& info) {
     const std::pair<const char*, const QString*> lines[] = {
         {"ProductID: ", &info.product_id},      {"Prod Name: ", &info.product_name},

@@ -4,8 +4,6 @@
 #include "program.h"
 #include "shell/artwork.h"
 
-Welcome::Welcome(Program& program) : Form(program, QStringLiteral("Welcome")), program(program) {}
-
 namespace {
 
 const QString licence_text = QStringLiteral(
