@@ -5,16 +5,19 @@ QString one_line(const QString& text) {
 }
 
 QString spoken_text(const QStringList& parts) {
-    QStringList sentences;
+    QString text;
     for (const QString& part : parts) {
-        QString sentence = one_line(part);
+        const QString sentence = one_line(part);
         if (sentence.isEmpty()) {
             continue;
         }
-        if (!QStringLiteral(".?!:;").contains(sentence.back())) {
-            sentence += QLatin1Char('.');
+        if (!text.isEmpty()) {
+            text += QLatin1Char(' ');
         }
-        sentences << sentence;
+        text += sentence;
+        if (!QStringLiteral(".?!:;").contains(sentence.back())) {
+            text += QLatin1Char('.');
+        }
     }
-    return sentences.join(QLatin1Char(' '));
+    return text;
 }
