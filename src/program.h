@@ -64,8 +64,8 @@ class Program : public FormHost {
     void use_bank(std::optional<OpenedBank> opened);
     // The product's texts and the name of the bank in use: what the welcome window shows.
     void fill_product_texts();
-    // Fills the bank with the built-in questions, or those of the bank file in use, in the
-    // order of their files again: on agreeing, before each test is chosen.
+    // Fills the bank with the built-in questions, or those of the bank file in use, each with
+    // its choices in its file's order again: on agreeing, before each test is chosen.
     void fill_bank();
     // The bank's name for windows: the test's title, or the bank file's name.
     const QString& bank_name() const { return info.test_title; }

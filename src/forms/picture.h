@@ -10,8 +10,8 @@ class QPainter;
 
 // A picture drawn ahead and kept in the program's data, at most 65,535 pixels wide. Each row is
 // a list of pairs of runs: so many pixels as in the row above (a row of zeros above the first),
-// then so many pixels of its own, taken in turn from `pixels`, until the row is full. It is painted a few rows at a
-// time, so that its pixels are never all in memory at once.
+// then so many pixels of its own, taken in turn from `pixels`, until the row is full. It is
+// painted a few rows at a time, so that its pixels are never all in memory at once.
 struct StoredPicture {
     QSize size;
     const std::uint16_t* runs = nullptr;

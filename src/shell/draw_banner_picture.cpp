@@ -20,8 +20,8 @@ QByteArray array_source(const char* declaration, const std::vector<Number>& numb
     QByteArray out = declaration;
     out += " = {";
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        out += (i % 8 == 0 ? "\n    " : " ") + QByteArray::number(numbers[i], 16).prepend("0x") +
-               "u,";
+        out +=
+            (i % 8 == 0 ? "\n    " : " ") + QByteArray::number(numbers[i], 16).prepend("0x") + "u,";
     }
     return out + "\n};\n";
 }
