@@ -15,6 +15,7 @@
 #include "class/sender.h"
 #include "lrs_server.h"
 #include "program.h"
+#include "question_screen.h"
 #include "scripted_platform.h"
 #include "ui.h"
 
@@ -181,10 +182,7 @@ void BM_next_question_while_store_hangs(benchmark::State& state) {
     if (state.range(0) != 0) {
         program.use_class(bench_class(proxy.endpoint()));
     }
-    program.start();
-    click(program.welcome, "Start_Quiz");
-    click(program.pick_a_quiz, "answer_when_wrong");  // no answer window
-    click(program.pick_a_quiz, "Command1");
+    open_question_screen(program);
     click(program.quest, "NextButton");
     if (state.range(0) != 0) {
         program.class_sender->send_now();
@@ -199,12 +197,7 @@ void BM_next_question_while_store_hangs(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        if (program.run.position >= program.run.test_length) {
-            state.PauseTiming();
-            program.run.position = 0;
-            state.ResumeTiming();
-        }
-        click(program.quest, "NextButton");
+        next_question_around(state, program);
         QCoreApplication::processEvents();
     }
     state.SetLabel(state.range(0) != 0 ? "store hangs" : "no class");

@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "program.h"
+#include "question_screen.h"
 #include "scripted_platform.h"
 #include "ui.h"
 
 namespace {
 
-// From nothing to the welcome screen on show: bank filled, windows built.
+// From nothing to the welcome screen on show: its window built, the bank's name in it (the
+// questions are filled on agreeing).
 void start_up(benchmark::State& state) {
     for (auto _ : state) {
         ScriptedPlatform platform;
@@ -24,17 +26,9 @@ BENCHMARK(start_up)->Unit(benchmark::kMillisecond);
 void next_question(benchmark::State& state) {
     ScriptedPlatform platform;
     Program program(platform);
-    program.start();
-    click(program.welcome, "Start_Quiz");
-    click(program.pick_a_quiz, "answer_when_wrong");  // no answer window
-    click(program.pick_a_quiz, "Command1");
+    open_question_screen(program);
     for (auto _ : state) {
-        if (program.run.position >= program.run.test_length) {
-            state.PauseTiming();
-            program.run.position = 0;
-            state.ResumeTiming();
-        }
-        click(program.quest, "NextButton");
+        next_question_around(state, program);
     }
 }
 BENCHMARK(next_question)->Unit(benchmark::kMicrosecond);
