@@ -15,14 +15,19 @@ QFont font(const QString& family, int pixels, bool bold) {
     return f;
 }
 
+// The program's navy running into teal, over the whole picture from `start` to `end`.
+void fill_navy_to_teal(QPainter& painter, const QRectF& whole, QPointF start, QPointF end) {
+    QLinearGradient gradient(start, end);
+    gradient.setColorAt(0, navy);
+    gradient.setColorAt(1, teal);
+    painter.fillRect(whole, gradient);
+}
+
 }  // namespace
 
 void draw_banner(QPainter& painter) {
     const QRectF whole(0, 0, 611, 201);
-    QLinearGradient sky(whole.topLeft(), whole.bottomRight());
-    sky.setColorAt(0, navy);
-    sky.setColorAt(1, teal);
-    painter.fillRect(whole, sky);
+    fill_navy_to_teal(painter, whole, whole.topLeft(), whole.bottomRight());
     // A terminal window on the left, the product's name on the right.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(20, 20, 20));
@@ -54,10 +59,7 @@ void draw_banner(QPainter& painter) {
 
 void draw_side_band(QPainter& painter) {
     const QRectF whole(0, 0, 41, 433);
-    QLinearGradient band(whole.topLeft(), whole.bottomLeft());
-    band.setColorAt(0, navy);
-    band.setColorAt(1, teal);
-    painter.fillRect(whole, band);
+    fill_navy_to_teal(painter, whole, whole.topLeft(), whole.bottomLeft());
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
     for (int y = 12; y < whole.height(); y += 24) {
         painter.drawLine(QPointF(8, y + 0.5), QPointF(32, y + 0.5));
