@@ -1,5 +1,6 @@
 #include "forms/control.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -308,6 +309,24 @@ QFont design_font(const QString& family, double points, bool bold) {
         font.setPointSizeF(points);
     }
     return font;
+}
+
+void use_dialog_font() {
+    // Every control takes its font from the design, but a one-line box lays its text out once
+    // in the default font before that: with the desktop's font as the default, the first window
+    // would load a face it never draws.
+    static const bool done = [] {
+        QApplication::setFont(design_font(QStringLiteral("MS Sans Serif"), 8.25, false));
+        for (const char* kind : {"QMessageBox", "QFileDialog", "QMenu", "QTipLabel"}) {
+            QApplication::setFont(desktop_font(), kind);
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+QFont desktop_font() {
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 }
 
 void Control::set_font(const QString& family, double points, bool bold) {

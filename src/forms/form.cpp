@@ -111,6 +111,7 @@ void Form::load() {
     }
 
     phase_ = Phase::loading;
+    use_dialog_font();
     window_ = new FormWindow(*this);
     controls_.clear();
     shown_since_load_ = false;

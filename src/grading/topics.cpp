@@ -69,6 +69,7 @@ void TopicResults::draw_chart() {
     picture.setDevicePixelRatio(ratio);
     picture.fill(window()->palette().color(QPalette::Base));
     QPainter painter(&picture);
+    painter.setFont(desktop_font());
     painter.setPen(window()->palette().color(QPalette::Text));
     const int line = std::max(14, size.height() / std::max<int>(14, int(rows_.size())));
     const int name_width = size.width() * 2 / 5, numbers_width = size.width() / 5;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/control.h"
+
 namespace {
 // On the middle of a device pixel, so that a one-pixel line covers exactly one pixel row.
 qreal snap(qreal logical, qreal ratio) {
@@ -150,7 +152,7 @@ void paint_plot(QPainter& p, const QSizeF& size, qreal ratio,
     const QRectF area = plot_area(size);
     p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     p.setRenderHint(QPainter::Antialiasing, false);
-    QFont font = p.font();
+    QFont font = desktop_font();
     font.setPointSizeF(8);
     p.setFont(font);
     const QFontMetricsF metrics(font);

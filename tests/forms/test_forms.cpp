@@ -1,9 +1,14 @@
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -294,6 +299,36 @@ class TestForms : public QObject {
         QVERIFY(form.visible());
         QCOMPARE(form.loads, 1);
         QCOMPARE(form.unloads, 0);
+    }
+
+    // The designs' face is the default font, so that a one-line box, which lays its text out
+    // once in the default font before it takes its own, loads no other face; what Qt shows
+    // itself keeps the desktop's font.
+    void the_designs_face_is_the_default_but_qts_own_windows_keep_the_desktops() {
+        ScriptedPlatform platform;
+        Program program(platform);
+        ScriptForm form(program, QStringLiteral("Fonts"));
+        form.show();
+        const QFont dialog = design_font(QStringLiteral("MS Sans Serif"), 8.25, false);
+        QCOMPARE(QFont().family(), dialog.family());
+        QCOMPARE(QFont().pointSizeF(), dialog.pointSizeF());
+        QVERIFY(desktop_font().family() != dialog.family());
+
+        // Each takes its font as it is polished, on being shown.
+        const auto box = make_message_box(QStringLiteral("Saved."), QStringLiteral("veltrixtest"));
+        box->ensurePolished();
+        const QList<QLabel*> labels = box->findChildren<QLabel*>();
+        const auto text = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->text() == QLatin1String("Saved.");
+        });
+        QVERIFY(text != labels.end());
+        QCOMPARE((*text)->font().family(), desktop_font().family());
+        const auto files = make_open_dialog(nullptr, QStringLiteral("Open Bank"), QString());
+        files->ensurePolished();
+        QCOMPARE(files->font().family(), desktop_font().family());
+        QMenu menu;
+        menu.ensurePolished();
+        QCOMPARE(menu.font().family(), desktop_font().family());
     }
 
     void geometry_reads_back_exactly_as_set() {
