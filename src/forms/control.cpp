@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "forms/access.h"
 #include "forms/captions.h"
@@ -316,9 +318,14 @@ void use_dialog_font() {
     // in the default font before that: with the desktop's font as the default, the first window
     // would load a face it never draws.
     static const bool done = [] {
-        QApplication::setFont(design_font(QStringLiteral("MS Sans Serif"), 8.25, false));
+        // What Qt shows itself keeps the font the desktop gives it.
+        std::vector<std::pair<const char*, QFont>> kept;
         for (const char* kind : {"QMessageBox", "QFileDialog", "QMenu", "QTipLabel"}) {
-            QApplication::setFont(desktop_font(), kind);
+            kept.emplace_back(kind, QApplication::font(kind));
+        }
+        QApplication::setFont(design_font(QStringLiteral("MS Sans Serif"), 8.25, false));
+        for (const auto& [kind, font] : kept) {
+            QApplication::setFont(font, kind);
         }
         return true;
     }();
