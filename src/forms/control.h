@@ -14,16 +14,6 @@
 
 class QTimer;
 
-// A font the designs name ("MS Sans Serif", "Arial", "Courier New"), as the desktop draws it.
-QFont design_font(const QString& family, double points, bool bold);
-
-// Makes the designs' dialog face the program's default font, once, before its first window is
-// built; message boxes, file dialogs, menus and tool tips keep the desktop's own font.
-void use_dialog_font();
-
-// The desktop's own font, in which the program draws its charts.
-QFont desktop_font();
-
 // One control of a window, registered under its own name in the window's fixed order.
 // Geometry is kept in twips relative to its container exactly as it was set; each property
 // accessor reports failure for a property the control does not have.

@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "base/spoken.h"
 #include "forms/access.h"
+#include "forms/fonts.h"
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {
     install_accessibility();

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "base/spoken.h"
+#include "forms/fonts.h"
 #include "program.h"
 
 void TopicResults::build() {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "forms/control.h"
+#include "forms/fonts.h"
 
 namespace {
 // On the middle of a device pixel, so that a one-pixel line covers exactly one pixel row.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "forms/fonts.h"
 #include "program.h"
 #include "scripted_platform.h"
 #include "ui.h"
